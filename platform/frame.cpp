@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "platform/world.hpp"
+
+namespace engine {
+
+// The frame. Every other part of the engine and the game relies on this order; change it here
+// and nowhere else.
+void World::runFrame() {
+    // Time first: every phase below sees this frame's values.
+    const double real = clock_->advance();
+    ++time_.frameCount;
+    time_.realDeltaTime = real;
+    time_.realTime += real;
+    time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    // 1. Input events are delivered by the backend before it calls runFrame.
+
+    // 2. Fixed steps of scaled time: none while the time scale is 0, several after a slow frame.
+    constexpr int kMaxFixedStepsPerFrame = 8;
+    int steps = 0;
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+        if (++steps > kMaxFixedStepsPerFrame) {
+            time_.fixedTime = time_.time;  // drop the backlog rather than spiral
+            break;
+        }
+        time_.fixedTime += time_.fixedDeltaTime;
+        lifecycle_.runFixedUpdates();
+        stepPhysics();
+    }
+
+    // 3. Start-ups of components woken before this frame, ahead of their first update.
+    lifecycle_.runStarts();
+    // 4. Updates.
+    lifecycle_.runUpdates();
+    // 5. Routines whose waits have ended, then due repeating invocations.
+    scheduler_.resumeDue();
+    // 6. Tweens.
+    // 7. Late updates: cameras and anything that follows what moved this frame.
+    lifecycle_.runLateUpdates();
+    // 8. Destroys last, since earlier phases may still look the objects up this frame; then a
+    //    pending scene change, which may unload and load scenes.
+    runEndOfFrame();
+}
+
+void World::stepPhysics() {}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+// Where log lines go. The desktop writes to stderr; tests swap in a capturing sink.
+class LogSink {
+  public:
+    virtual ~LogSink() = default;
+    virtual void write(LogLevel level, std::string_view line) = 0;
+};
+
+namespace log {
+void info(std::string_view line);
+void error(std::string_view line);
+// Installs a sink and returns the previous one; nullptr restores the stderr sink.
+LogSink* setSink(LogSink* sink);
+}  // namespace log
+
+}  // namespace engine
