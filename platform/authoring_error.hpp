@@ -11,7 +11,7 @@ namespace engine {
 // an authored list. The frame loop, the routine runner and the action invoker catch it, write
 // one error line and abandon only the operation that met it.
 class AuthoringError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,7 +16,7 @@ class World;
 // A behaviour attached to a scene object. The engine calls the lifecycle hooks below; see
 // Lifecycle for when each one runs.
 class Component : public Entity {
-  public:
+public:
     Component() = default;
     // A copy (of a template) keeps the authored values and the enabled flag, nothing of the
     // original's life: it is not attached, has not woken and owns no routines.
@@ -65,7 +65,7 @@ class Component : public Entity {
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
 
-  private:
+private:
     friend class Object;
     friend class Lifecycle;
     friend class Scheduler;
@@ -86,7 +86,7 @@ class Component : public Entity {
 // Base for concrete components: supplies copying and the type's name.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-  public:
+public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

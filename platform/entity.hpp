@@ -16,7 +16,7 @@ struct Handle {
 // process-wide table; retiring the entity bumps the slot's generation, so every handle to it
 // reads as missing from then on, whoever holds it.
 class Entity {
-  public:
+public:
     Entity();
     Entity(const Entity&);  // a copy is a new entity with a handle of its own
     Entity& operator=(const Entity&) = delete;
@@ -25,11 +25,11 @@ class Entity {
     Handle handle() const { return handle_; }
     static Entity* resolve(Handle handle);
 
-  protected:
+protected:
     // Makes every handle to this entity read as missing, before the object itself goes away.
     void retire();
 
-  private:
+private:
     Handle handle_;
 };
 

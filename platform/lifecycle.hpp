@@ -12,7 +12,7 @@ class Object;
 // before the first update. It also holds the lists the frame walks, so a frame touches only the
 // components that run.
 class Lifecycle {
-  public:
+public:
     // The subtree under `root` has just become active or inactive in the hierarchy.
     void subtreeActivated(Object& root);
     void subtreeDeactivated(Object& root);
@@ -34,7 +34,7 @@ class Lifecycle {
 
     std::size_t runningCount() const { return behaviours_.size() - holes_; }
 
-  private:
+private:
     static bool shouldBeLive(const Component& c);
     static void markActive(Object& o);
     void wake(Component& c);

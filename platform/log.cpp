@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 class StderrSink final : public LogSink {
-  public:
+public:
     void write(LogLevel level, std::string_view line) override {
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                      static_cast<int>(line.size()), line.data());

@@ -8,7 +8,7 @@ enum class LogLevel { Info, Error };
 
 // Where log lines go. The desktop writes to stderr; tests swap in a capturing sink.
 class LogSink {
-  public:
+public:
     virtual ~LogSink() = default;
     virtual void write(LogLevel level, std::string_view line) = 0;
 };

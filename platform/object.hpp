@@ -17,7 +17,7 @@ class World;
 // A scene object: a named node of a scene's hierarchy carrying a transform and components.
 // Objects are created and destroyed through their World, which owns them.
 class Object final : public Entity {
-  public:
+public:
     Object(World& world, std::string name);
     ~Object() override;
     Object(const Object&) = delete;
@@ -92,7 +92,7 @@ class Object final : public Entity {
         return nullptr;
     }
 
-  private:
+private:
     friend class World;
     friend class Lifecycle;
     void retireHandle() { retire(); }

@@ -13,7 +13,7 @@ namespace engine {
 // Reads come from memory; every write is durable when the call returns. A key holds one kind at
 // a time: reading it as the other kind finds nothing.
 class PrefStore {
-  public:
+public:
     using Value = std::variant<std::int32_t, float>;
     struct Entry {
         std::string key;
@@ -32,7 +32,7 @@ class PrefStore {
 
 // Entries kept in memory only: tests, and the fallback when nothing durable can be opened.
 class MemoryPrefStore final : public PrefStore {
-  public:
+public:
     std::optional<std::int32_t> getInt(std::string_view key) const override;
     std::optional<float> getFloat(std::string_view key) const override;
     bool hasKey(std::string_view key) const override;
@@ -40,7 +40,7 @@ class MemoryPrefStore final : public PrefStore {
     void setFloat(std::string_view key, float value) override;
     std::vector<Entry> entries() const override;
 
-  private:
+private:
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -15,16 +15,17 @@ namespace engine {
 // a reference to be absent at times tests it with get() or its bool.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Entity, T>, "Ref<T> needs T to be an Object or a Component");
-
-  public:
+public:
     Ref() = default;
     Ref(T* target) : handle_(target ? target->handle() : Handle{}) {}  // NOLINT: implicit by design
     Ref(T& target) : handle_(target.handle()) {}                       // NOLINT
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : handle_(other.handle()), label_(other.label()) {}  // NOLINT
 
-    T* get() const { return static_cast<T*>(Entity::resolve(handle_)); }
+    T* get() const {
+        static_assert(std::is_base_of_v<Entity, T>, "Ref<T> needs an Object or a Component type");
+        return static_cast<T*>(Entity::resolve(handle_));
+    }
     explicit operator bool() const { return get() != nullptr; }
     T& operator*() const { return checked(); }
     T* operator->() const { return &checked(); }
@@ -36,7 +37,7 @@ class Ref {
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.handle_ == b.handle_; }
 
-  private:
+private:
     T& checked() const {
         T* target = get();
         if (!target)

@@ -21,7 +21,7 @@ struct RoutineId {
 // does not run it; Component::startRoutine does, at once, up to its first wait. A routine can
 // also co_await another Routine, which then runs as its child and resumes it when done.
 class [[nodiscard]] Routine {
-  public:
+public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         RoutineId id;
@@ -55,7 +55,7 @@ class [[nodiscard]] Routine {
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-  private:
+private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void reset() {
         if (handle_)

@@ -8,7 +8,7 @@ class Object;
 
 // A loaded (or loading) set of root objects. The World owns scenes and their objects.
 class Scene {
-  public:
+public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
 
@@ -18,7 +18,7 @@ class Scene {
     bool isLoaded() const { return loaded_; }
     const std::vector<Object*>& roots() const { return roots_; }
 
-  private:
+private:
     friend class World;
     friend class Object;
     friend class Lifecycle;

@@ -16,7 +16,7 @@ class Component;
 // nothing per frame: timed waits sit in a heap keyed by wake time, and only the due ones are
 // touched. Routines due in the same frame resume in the order they were started.
 class Scheduler {
-  public:
+public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -44,7 +44,7 @@ class Scheduler {
     void waitReal(RoutineId id, double seconds);
     void waitChild(RoutineId parent, Routine child);
 
-  private:
+private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     enum class Wait : std::uint8_t { None, NextFrame, Scaled, Real, Child };
 

@@ -20,7 +20,7 @@ struct Time {
 
 // Source of real time between frames.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Real seconds since the previous call (the first call returns the first frame's delta).
     virtual double advance() = 0;
@@ -29,24 +29,24 @@ class Clock {
 // Each frame lasts exactly `step` seconds; frames run as fast as the CPU allows. Runs on it are
 // deterministic.
 class VirtualClock final : public Clock {
-  public:
+public:
     explicit VirtualClock(double step = 1.0 / 60.0) : step_(step) {}
     double advance() override { return step_; }
     double step() const { return step_; }
 
-  private:
+private:
     double step_;
 };
 
 // Wall-clock time for windowed play. Paused while the window is minimised, so a long pause is
 // not counted as game time.
 class SystemClock final : public Clock {
-  public:
+public:
     SystemClock();
     double advance() override;
     void setPaused(bool paused);
 
-  private:
+private:
     double last_;
     bool paused_ = false;
 };

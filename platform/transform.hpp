@@ -8,7 +8,7 @@ class Object;
 // Position, rotation and scale of an object relative to its parent. World values are derived
 // through the parent chain on each call; farm hierarchies are a few levels deep.
 class Transform {
-  public:
+public:
     explicit Transform(Object& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -38,7 +38,7 @@ class Transform {
     // Re-targets the owner after its object has been copied.
     void rebind(Object& owner) { owner_ = &owner; }
 
-  private:
+private:
     const Transform* parent() const;
 
     Object* owner_;

@@ -15,7 +15,7 @@ namespace engine {
 
 // Owns the scenes, their objects, time and the scheduler; runs frames.
 class World {
-  public:
+public:
     explicit World(std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>());
     ~World();
     World(const World&) = delete;
@@ -78,7 +78,7 @@ class World {
     }
     std::size_t objectCount() const { return objects_.size(); }
 
-  private:
+private:
     friend class Object;
 
     Object& adopt(std::unique_ptr<Object> object, Scene& scene, Object* parent);
