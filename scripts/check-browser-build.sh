@@ -80,10 +80,14 @@ compile_one() {
     local source="${!#}"
     local object="$out/obj/${source%.cpp}.o"
     mkdir -p "$(dirname "$object")"
-    em++ "${@:1:$#-1}" -c "$source" -o "$object" || {
-        echo "check-browser-build: FAILED $source" >&2
+    # Each compile's messages come out in one piece, not interleaved with the others'.
+    local messages
+    if messages="$(em++ "${@:1:$#-1}" -c "$source" -o "$object" 2>&1)"; then
+        [[ -z "$messages" ]] || printf '%s\n' "$messages" >&2
+    else
+        printf '%s\ncheck-browser-build: FAILED %s\n' "$messages" "$source" >&2
         return 1
-    }
+    fi
 }
 export -f compile_one
 
