@@ -10,8 +10,6 @@ namespace {
 
 class LifecycleTest : public ::testing::Test, public testing_support::WorldFixture {
 protected:
-    std::vector<std::string> journal;
-
     Object& make(const std::string& name, Object* parent = nullptr, bool active = true) {
         Object& o = parent ? world.createObject(name, *parent) : world.createObject(name, scene);
         o.setActive(active);

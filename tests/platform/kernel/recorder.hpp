@@ -31,7 +31,9 @@ private:
 };
 
 // A world on a virtual clock with a quarter-second frame, so scaled times are exact.
+// The journal is declared first so it outlives the world, whose teardown still writes to it.
 struct WorldFixture {
+    std::vector<std::string> journal;
     engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
     engine::Scene& scene = world.createScene("Test");
 
