@@ -266,9 +266,12 @@ void Scheduler::resumeDue() {
     collectNextFrame();
     collectTimed(scaled_, time_.time);
     collectTimed(real_, time_.realTime);
-    std::sort(due_.begin(), due_.end(), [this](RoutineId a, RoutineId b) {
+    auto byStartOrder = [this](RoutineId a, RoutineId b) {
         return slots_[a.index].order < slots_[b.index].order;
-    });
+    };
+    // Routines that wait frame after frame come back in order already; sorting is then skipped.
+    if (!std::is_sorted(due_.begin(), due_.end(), byStartOrder))
+        std::sort(due_.begin(), due_.end(), byStartOrder);
 
     inResumePass_ = true;
     for (std::size_t i = 0; i < due_.size(); ++i) {
