@@ -59,6 +59,9 @@ Registry::Registry() {
     componentBuiltins_.kind = TypeKind::Component;
     componentBuiltins_.cppType = typeid(Component);
     componentBuiltins_.operations.push_back({"SetEnabled", ArgKind::Bool, nullptr, &setEnabled});
+    anyAsset_.name = "Asset";
+    anyAsset_.kind = TypeKind::Asset;
+    anyAsset_.cppType = typeid(Asset);
 
     for (const auto& r : detail::registrars())
         add(r.name, *r.type, r.fill);
@@ -72,7 +75,8 @@ Registry::Registry() {
 
 void Registry::add(std::string name, const std::type_info& type,
                    const std::function<void(TypeInfo&)>& fill) {
-    if (name == object_.name || name == componentBuiltins_.name || byName_.count(name))
+    if (name == object_.name || name == componentBuiltins_.name || name == anyAsset_.name ||
+        byName_.count(name))
         registrationMistake("two registrations use the name \"" + name +
                             "\": give each type its own name");
     if (byType_.count(type))
@@ -204,6 +208,8 @@ const TypeInfo* Registry::find(std::string_view name) const {
 const TypeInfo* Registry::find(const std::type_info& type) const {
     if (type == typeid(Component))
         return &componentBuiltins_;
+    if (type == typeid(Asset))
+        return &anyAsset_;
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;
 }

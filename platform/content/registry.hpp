@@ -52,6 +52,7 @@ private:
     std::vector<const TypeInfo*> sorted_;
     TypeInfo object_;
     TypeInfo componentBuiltins_;
+    TypeInfo anyAsset_;
 };
 
 }  // namespace engine

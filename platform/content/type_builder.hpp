@@ -263,6 +263,7 @@ private:
             info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
         } else if constexpr (std::is_base_of_v<Asset, T>) {
             info.kind = TypeKind::Asset;
+            info.isAsset = [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
         } else {
             static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>,
                           "a registered record needs a default constructor and copy assignment");

@@ -55,6 +55,7 @@ struct TypeInfo {
     void* (*self)(Component& component) = nullptr;  // the component as its own T*, for fields
 
     // Assets.
+    bool (*isAsset)(const Asset& asset) = nullptr;
     std::vector<std::string> extensions;  // file endings this type loads, e.g. ".wav"
     AssetLoader loadAsset;
 

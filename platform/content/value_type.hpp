@@ -56,6 +56,7 @@ struct ValueType {
 
     // Object, component and template references.
     Handle (*getHandle)(const void* ref) = nullptr;
+    const char* (*getLabel)(const void* ref) = nullptr;
     void (*setTarget)(void* ref, Entity* target, const char* label) = nullptr;
 
     void (*setAsset)(void* ref, const Asset* asset, const char* label) = nullptr;
@@ -139,6 +140,7 @@ ValueType makeValueType() {
         constexpr bool toObject = std::is_same_v<Target, Object>;
         ValueType t{toObject ? ValueKind::ObjectRef : ValueKind::ComponentRef, &typeid(Target)};
         t.getHandle = [](const void* r) { return static_cast<const T*>(r)->handle(); };
+        t.getLabel = [](const void* r) { return static_cast<const T*>(r)->label(); };
         t.setTarget = &setRefTarget<Target>;
         return t;
     } else if constexpr (IsAssetRef<T>::value) {

@@ -1,0 +1,98 @@
+#include "platform/content/assets.hpp"
+
+#include "platform/content/registry.hpp"
+
+namespace engine {
+namespace {
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool isWellFormed(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
+        return false;
+    std::filesystem::path p(name);
+    for (const auto& part : p)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+bool accepts(const TypeInfo& type, const Asset& asset) {
+    return !type.isAsset || type.isAsset(asset);
+}
+
+}  // namespace
+
+const TypeInfo* Assets::loaderFor(const TypeInfo& type, const std::string& name) const {
+    auto handles = [&](const TypeInfo& t) {
+        for (const std::string& e : t.extensions)
+            if (endsWith(name, e))
+                return true;
+        return false;
+    };
+    if (type.loadAsset && handles(type))
+        return &type;
+    // A field of a base type (any Asset, any texture) takes whichever registered type loads this
+    // kind of file.
+    for (const TypeInfo* t : Registry::get().types())
+        if (t->kind == TypeKind::Asset && t->loadAsset && handles(*t))
+            return t;
+    return nullptr;
+}
+
+const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::string& error) {
+    if (const Asset* known = find(name)) {
+        if (accepts(type, *known))
+            return known;
+        error = "asset \"" + name + "\" is not a " + type.name;
+        return nullptr;
+    }
+    if (!isWellFormed(name)) {
+        error = "asset name \"" + name +
+                "\" must be a relative path under the content folder, with forward slashes";
+        return nullptr;
+    }
+    const TypeInfo* loader = loaderFor(type, name);
+    if (!loader) {
+        std::string endings;
+        for (const std::string& e : type.extensions)
+            endings += (endings.empty() ? "" : ", ") + e;
+        error = "no asset type loads \"" + name + "\" as a " + type.name +
+                (endings.empty() ? "" : " (" + type.name + " files end in " + endings + ")");
+        return nullptr;
+    }
+    std::filesystem::path file = root_ / name;
+    if (!std::filesystem::is_regular_file(file)) {
+        error = "asset file \"" + name + "\" does not exist under " + root_.string();
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset;
+    try {
+        asset = loader->loadAsset(file);
+    } catch (const std::exception& e) {
+        error = "cannot load asset \"" + name + "\": " + e.what();
+        return nullptr;
+    }
+    if (!asset || !accepts(type, *asset)) {
+        error = "asset \"" + name + "\" did not load as a " + type.name;
+        return nullptr;
+    }
+    return &add(name, std::move(asset));
+}
+
+const Asset& Assets::add(const std::string& name, std::unique_ptr<Asset> asset) {
+    asset->name_ = name;
+    auto& slot = assets_[name];
+    slot = std::move(asset);
+    return *slot;
+}
+
+const Asset* Assets::find(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine
