@@ -1,0 +1,104 @@
+#include "platform/store/sqlite_prefs.hpp"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/log.hpp"
+#include "platform/store/move_aside.hpp"
+#include "platform/store/pref_file.hpp"
+#include "platform/store/pref_row.hpp"
+
+namespace engine {
+namespace {
+
+bool exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+std::unique_ptr<PrefStore> inMemory(const std::string& line) {
+    log::error(line + "; preferences are kept in memory for this run only");
+    return std::make_unique<MemoryPrefStore>();
+}
+
+}  // namespace
+
+std::unique_ptr<PrefStore> SqlitePrefStore::open(const std::string& path) {
+    auto opened = openPrefFile(path);
+    if (auto* file = std::get_if<PrefFile>(&opened))
+        return std::unique_ptr<PrefStore>(new SqlitePrefStore(
+            path, std::move(file->db), std::move(file->upsert), std::move(file->entries)));
+
+    const PrefFileProblem problem = std::get<PrefFileProblem>(std::move(opened));
+    const std::string what = "prefs: " + path + " " + problem.what;
+    if (!problem.fileIsBad || !exists(path))
+        return inMemory(what);
+
+    std::error_code moveError;
+    const auto movedTo = moveAside(path, std::time(nullptr), moveError);
+    if (movedTo.empty())
+        return inMemory(what + "; could not move it aside (" + moveError.message() + ")");
+    const std::string moved = what + "; moved it to " + movedTo.string();
+
+    auto fresh = openPrefFile(path);
+    if (auto* file = std::get_if<PrefFile>(&fresh)) {
+        log::error(moved + " and started on defaults");
+        return std::unique_ptr<PrefStore>(new SqlitePrefStore(
+            path, std::move(file->db), std::move(file->upsert), std::move(file->entries)));
+    }
+    return inMemory(moved + ", but a fresh file " + std::get<PrefFileProblem>(fresh).what);
+}
+
+SqlitePrefStore::SqlitePrefStore(std::string path, SqliteDb db, SqliteStatement upsert,
+                                 MemoryPrefStore loaded)
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      memory_(std::move(loaded)) {}
+
+std::optional<std::int32_t> SqlitePrefStore::getInt(std::string_view key) const {
+    return memory_.getInt(key);
+}
+
+std::optional<float> SqlitePrefStore::getFloat(std::string_view key) const {
+    return memory_.getFloat(key);
+}
+
+bool SqlitePrefStore::hasKey(std::string_view key) const {
+    return memory_.hasKey(key);
+}
+
+// Memory first: when the disk refuses the value, this run still goes on with it.
+void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
+    memory_.setInt(key, value);
+    write(key, value);
+}
+
+void SqlitePrefStore::setFloat(std::string_view key, float value) {
+    memory_.setFloat(key, value);
+    write(key, value);
+}
+
+std::vector<PrefStore::Entry> SqlitePrefStore::entries() const {
+    return memory_.entries();
+}
+
+void SqlitePrefStore::write(std::string_view key, const Value& value) {
+    sqlite3_stmt* upsert = upsert_.get();
+    const PrefRow row = encodePref(value);
+    // An empty view may carry a null pointer, which SQLite would bind as NULL.
+    sqlite3_bind_text(upsert, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, row.kind.data(), static_cast<int>(row.kind.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(upsert, 3, row.value);
+    const int rc = sqlite3_step(upsert);
+    const std::string failure = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    if (rc != SQLITE_DONE)
+        log::error("prefs: could not save \"" + std::string(key) + "\" to " + path_ + " (" +
+                   failure + "); the value holds for this run only");
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "platform/store/sqlite_prefs.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <regex>
+
+#include "platform/store/sqlite_test_support.hpp"
+#include "platform/store/store_test_support.hpp"
+#include "support/log_capture.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using store_test::RawDb;
+using store_test::readBytes;
+using store_test::TempDir;
+using store_test::writeBytes;
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PrefStore> open() { return SqlitePrefStore::open(path.string()); }
+
+    TempDir dir;
+    fs::path path = dir.path() / "prefs.sqlite3";
+    testing_support::LogCapture log;
+};
+
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatWithBits(std::uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::vector<fs::path> movedAsideFiles(const fs::path& dir) {
+    static const std::regex name(R"(prefs\.sqlite3\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (std::regex_match(entry.path().filename().string(), name))
+            found.push_back(entry.path());
+    return found;
+}
+
+TEST_F(SqlitePrefStoreTest, EntriesSurviveAReopen) {
+    {
+        auto store = open();
+        store->setInt("Coins", 250);
+        store->setInt("Lowest", std::numeric_limits<std::int32_t>::min());
+        store->setInt("Highest", std::numeric_limits<std::int32_t>::max());
+        store->setFloat("Music", 0.35f);
+        store->setInt("Coins", 300);  // the later write wins
+    }
+    auto store = open();
+    EXPECT_EQ(store->getInt("Coins"), 300);
+    EXPECT_EQ(store->getInt("Lowest"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store->getInt("Highest"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store->getFloat("Music"), 0.35f);
+    EXPECT_EQ(store->entries().size(), 4u);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SqlitePrefStoreTest, FloatsReadBackBitIdentical) {
+    const std::vector<float> values = {
+        0.0f,
+        -0.0f,
+        1.0f / 3.0f,
+        std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::lowest(),
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        floatWithBits(0x7fc00123u),  // NaN with a payload
+        floatWithBits(0xffc00000u),  // negative NaN
+    };
+    {
+        auto store = open();
+        for (size_t i = 0; i < values.size(); ++i)
+            store->setFloat("f" + std::to_string(i), values[i]);
+    }
+    auto store = open();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto read = store->getFloat("f" + std::to_string(i));
+        ASSERT_TRUE(read.has_value()) << "value " << i;
+        EXPECT_EQ(bitsOf(*read), bitsOf(values[i])) << "value " << i;
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AKeyKeepsOnlyTheKindWrittenLast) {
+    {
+        auto store = open();
+        store->setInt("Sound", 1);
+        store->setFloat("Sound", 0.5f);
+    }
+    {
+        auto store = open();
+        EXPECT_EQ(store->getInt("Sound"), std::nullopt);
+        EXPECT_EQ(store->getFloat("Sound"), 0.5f);
+        EXPECT_EQ(store->entries().size(), 1u);
+        store->setInt("Sound", 2);
+    }
+    auto store = open();
+    EXPECT_EQ(store->getInt("Sound"), 2);
+    EXPECT_EQ(store->getFloat("Sound"), std::nullopt);
+}
+
+TEST_F(SqlitePrefStoreTest, AFailedWriteKeepsTheValueForThisRunAndLogsOneLine) {
+    auto store = open();
+    RawDb(path).exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    store->setInt("Coins", 7);
+
+    EXPECT_EQ(store->getInt("Coins"), 7);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("\"Coins\""), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(path.string()), std::string::npos) << log.errors[0];
+    EXPECT_EQ(open()->getInt("Coins"), std::nullopt);  // it really never reached the disk
+}
+
+// Each bad file is moved aside untouched, and the store starts over at the original path.
+TEST(SqlitePrefStoreBadFile, IsMovedAsideIntactAndAFreshStoreStarts) {
+    struct BadFile {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<BadFile> cases = {
+        {"garbage bytes",
+         [](const fs::path& p) {
+             std::string bytes(4096, '\0');
+             for (size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>((i * 7919u + 13u) % 251u);
+             writeBytes(p, bytes);
+         },
+         "is not a SQLite database"},
+        {"another program's database",
+         [](const fs::path& p) {
+             RawDb(p).exec(
+                 "CREATE TABLE saves (slot INTEGER, data BLOB);"
+                 "INSERT INTO saves VALUES (1, x'00ff')");
+         },
+         "holds no prefs table"},
+        {"a prefs table of another shape",
+         [](const fs::path& p) {
+             RawDb(p).exec(
+                 "CREATE TABLE prefs (name TEXT, score REAL);"
+                 "INSERT INTO prefs VALUES ('Coins', 3.5)");
+         },
+         "has a prefs table with columns (name, score)"},
+        {"damaged pages",
+         [](const fs::path& p) {
+             RawDb(p).exec(
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value INTEGER);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                 "WHERE i < 2000) INSERT INTO prefs SELECT 'key' || i, 'int', i FROM n");
+             std::string bytes = readBytes(p);
+             for (size_t i = 4096 + 8; i < 4096 + 1024; ++i)  // inside page 2
+                 bytes[i] = static_cast<char>(0xa5);
+             writeBytes(p, bytes);
+         },
+         "is damaged"},
+    };
+
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        TempDir dir;
+        const fs::path path = dir.path() / "prefs.sqlite3";
+        bad.make(path);
+        const std::string bytes = readBytes(path);
+        testing_support::LogCapture log;
+
+        auto store = SqlitePrefStore::open(path.string());
+
+        EXPECT_TRUE(store->entries().empty());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(path.string() + " " + bad.reason), std::string::npos)
+            << log.errors[0];
+        const auto moved = movedAsideFiles(dir.path());
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(readBytes(moved[0]) == bytes) << "the moved file differs from the original";
+        EXPECT_NE(log.errors[0].find(moved[0].string()), std::string::npos) << log.errors[0];
+
+        // The fresh file at the old path is a working store.
+        store->setInt("Coins", 5);
+        store.reset();
+        EXPECT_EQ(SqlitePrefStore::open(path.string())->getInt("Coins"), 5);
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AnUnreadableEntryIsSkippedReportedAndLeftOnDisk) {
+    RawDb(path).exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value INTEGER);"
+        "INSERT INTO prefs VALUES ('Coins', 'int', 40), ('Volume', 'double', 1),"
+        " ('Huge', 'int', 1099511627776)");
+
+    auto store = open();
+
+    EXPECT_EQ(store->getInt("Coins"), 40);
+    EXPECT_FALSE(store->hasKey("Volume"));
+    EXPECT_FALSE(store->hasKey("Huge"));
+    ASSERT_EQ(log.errors.size(), 2u);
+    for (const char* key : {"\"Volume\"", "\"Huge\""}) {
+        const bool named = std::any_of(log.errors.begin(), log.errors.end(), [&](auto& line) {
+            return line.find(key) != std::string::npos &&
+                   line.find(path.string()) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << key;
+    }
+    EXPECT_TRUE(movedAsideFiles(dir.path()).empty());
+    EXPECT_EQ(RawDb(path).queryText("SELECT kind FROM prefs WHERE key = 'Volume'"), "double");
+}
+
+TEST_F(SqlitePrefStoreTest, WithNoUsableFileTheStoreLivesInMemory) {
+    writeBytes(dir.path() / "not-a-dir", "x");
+    const fs::path impossible = dir.path() / "not-a-dir" / "prefs.sqlite3";
+
+    auto store = SqlitePrefStore::open(impossible.string());
+
+    EXPECT_NE(dynamic_cast<MemoryPrefStore*>(store.get()), nullptr);
+    store->setInt("Coins", 9);
+    EXPECT_EQ(store->getInt("Coins"), 9);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(impossible.string()), std::string::npos) << log.errors[0];
+    EXPECT_EQ(readBytes(dir.path() / "not-a-dir"), "x");
+}
+
+void writeKeys(PrefStore& store, const std::string& prefix, int count) {
+    for (int i = 0; i < count; ++i)
+        store.setInt(prefix + std::to_string(i), i);
+}
+
+TEST_F(SqlitePrefStoreTest, TwoProcessesWritingDifferentKeysBothLand) {
+    constexpr int keysEach = 150;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // No gtest and no destructors in the child: the temp dir belongs to the parent.
+        auto store = open();
+        writeKeys(*store, "child", keysEach);
+        store.reset();
+        for (const auto& line : log.errors)
+            std::fprintf(stderr, "child: %s\n", line.c_str());
+        _exit(log.errors.empty() ? 0 : 1);
+    }
+    {
+        auto store = open();
+        writeKeys(*store, "parent", keysEach);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    auto store = open();
+    EXPECT_EQ(store->entries().size(), 2u * keysEach);
+    EXPECT_EQ(store->getInt("child" + std::to_string(keysEach - 1)), keysEach - 1);
+    EXPECT_EQ(store->getInt("parent" + std::to_string(keysEach - 1)), keysEach - 1);
+    EXPECT_EQ(RawDb(path).queryText("PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
+}  // namespace engine
