@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/component.hpp"
+#include "platform/content/copy_remap.hpp"
 #include "platform/log.hpp"
 
 namespace engine {
@@ -116,6 +117,8 @@ Object& World::instantiate(const Object& original, Object* parent) {
     bool loaded = scene.loaded_;
     scene.loaded_ = false;
     Object& copy = copyTree(original, scene, parent);
+    // References that pointed inside the original now point at the copy's own parts.
+    remapCopiedReferences(original, copy);
     scene.loaded_ = loaded;
     if (loaded && copy.activeInHierarchy())
         lifecycle_.bringUp(copy);
