@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "platform/anim/animation.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/tween/tweens.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -15,7 +19,8 @@ void World::runFrame() {
     time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    // 1. Input events are delivered by the backend before it calls runFrame.
+    // 1. Input: pointer events the backend queued since the last frame reach the widgets.
+    ui_->pointer().deliver();
 
     // 2. Fixed steps of scaled time: none while the time scale is 0, several after a slow frame.
     constexpr int kMaxFixedStepsPerFrame = 8;
@@ -36,7 +41,10 @@ void World::runFrame() {
     lifecycle_.runUpdates();
     // 5. Routines whose waits have ended, then due repeating invocations.
     scheduler_.resumeDue();
-    // 6. Tweens.
+    // 6. Tweens, then animation (events, IK): both after every update and routine has set its
+    //    targets, and before the late updates, so cameras follow what they moved.
+    tweens_->advance();
+    animation_->advance();
     // 7. Late updates: cameras and anything that follows what moved this frame.
     lifecycle_.runLateUpdates();
     // 8. Destroys last, since earlier phases may still look the objects up this frame; then a
@@ -44,6 +52,9 @@ void World::runFrame() {
     runEndOfFrame();
 }
 
-void World::stepPhysics() {}
+// Moves the bodies, finds the overlaps and delivers the step's trigger events.
+void World::stepPhysics() {
+    physics_->step();
+}
 
 }  // namespace engine

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/anim/animation.hpp"
+#include "platform/app/app.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/content/copy_remap.hpp"
 #include "platform/log.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/tween/tweens.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace engine {
 namespace {
@@ -19,7 +26,16 @@ Object& rootOf(Object& o) {
 
 }  // namespace
 
-World::World(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), scheduler_(time_) {
+World::World(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      scheduler_(time_),
+      app_(std::make_unique<App>()),
+      ui_(std::make_unique<Ui>(*app_)),
+      physics_(std::make_unique<Physics>(time_)),
+      tweens_(std::make_unique<Tweens>(time_)),
+      animation_(std::make_unique<Animation>(time_)),
+      audio_(std::make_unique<Audio>()),
+      renderSettings_(std::make_unique<RenderSettings>()) {
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     persistent_->loaded_ = true;

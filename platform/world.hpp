@@ -13,6 +13,14 @@
 
 namespace engine {
 
+class Animation;
+class App;
+class Audio;
+class Physics;
+class Tweens;
+class Ui;
+struct RenderSettings;
+
 // Owns the scenes, their objects, time and the scheduler; runs frames.
 class World {
 public:
@@ -30,6 +38,17 @@ public:
     Clock& clock() { return *clock_; }
     Scheduler& scheduler() { return scheduler_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+
+    // Platform services, one of each per world.
+    App& app() { return *app_; }
+    const App& app() const { return *app_; }
+    Ui& ui() { return *ui_; }
+    const Ui& ui() const { return *ui_; }
+    Physics& physics() { return *physics_; }
+    Tweens& tweens() { return *tweens_; }
+    Animation& animation() { return *animation_; }
+    Audio& audio() { return *audio_; }
+    RenderSettings& renderSettings() { return *renderSettings_; }
 
     // Scenes. A new scene is built first (objects added to it neither wake nor run), then
     // activated: every component of every active object wakes, then every enabled one is
@@ -96,6 +115,14 @@ private:
     Time time_;
     Scheduler scheduler_;
     Lifecycle lifecycle_;
+    // Services before scenes: they outlive the objects that use them.
+    std::unique_ptr<App> app_;
+    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Animation> animation_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<RenderSettings> renderSettings_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_;
     std::unordered_map<Object*, std::unique_ptr<Object>> objects_;

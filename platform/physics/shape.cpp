@@ -1,0 +1,65 @@
+#include "platform/physics/shape.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vec3 absolute(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+bool boxSphere(const Aabb& box, Vec3 center, float radius) {
+    Vec3 nearest{std::clamp(center.x, box.min.x, box.max.x),
+                 std::clamp(center.y, box.min.y, box.max.y),
+                 std::clamp(center.z, box.min.z, box.max.z)};
+    Vec3 d = center - nearest;
+    return dot(d, d) < radius * radius;
+}
+
+}  // namespace
+
+WorldShape boxShape(Vec3 center, Quat rotation, Vec3 halfSize) {
+    halfSize = absolute(halfSize);
+    // Each world axis gets the reach of the three turned box axes along it.
+    Vec3 ax = absolute(rotation * Vec3{halfSize.x, 0, 0});
+    Vec3 ay = absolute(rotation * Vec3{0, halfSize.y, 0});
+    Vec3 az = absolute(rotation * Vec3{0, 0, halfSize.z});
+    Vec3 reach = ax + ay + az;
+    WorldShape s;
+    s.kind = ShapeKind::Box;
+    s.center = center;
+    s.rotation = rotation;
+    s.halfSize = halfSize;
+    s.bounds = {center - reach, center + reach};
+    return s;
+}
+
+WorldShape sphereShape(Vec3 center, float radius) {
+    radius = std::fabs(radius);
+    Vec3 reach{radius, radius, radius};
+    WorldShape s;
+    s.kind = ShapeKind::Sphere;
+    s.center = center;
+    s.radius = radius;
+    s.bounds = {center - reach, center + reach};
+    return s;
+}
+
+bool overlaps(const WorldShape& a, const WorldShape& b) {
+    if (!a.bounds.overlaps(b.bounds))
+        return false;
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
+        Vec3 d = a.center - b.center;
+        float reach = a.radius + b.radius;
+        return dot(d, d) < reach * reach;
+    }
+    if (a.kind == ShapeKind::Sphere)
+        return boxSphere(b.bounds, a.center, a.radius);
+    if (b.kind == ShapeKind::Sphere)
+        return boxSphere(a.bounds, b.center, b.radius);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/app/live_list.hpp"
+#include "platform/math.hpp"
+#include "platform/ui/glyph_metrics.hpp"
+#include "platform/ui/pointer_router.hpp"
+#include "platform/ui/rect.hpp"
+
+namespace engine {
+
+class App;
+class Canvas;
+class Object;
+
+struct WidgetPlace {
+    Rect rect;                 // screen pixels
+    float scale = 1;           // canvas units to pixels
+    Canvas* canvas = nullptr;  // the root canvas, null outside any canvas
+};
+
+// The widgets' side of the world: the live canvases, where each widget sits on the screen,
+// which widget is under a point, the pointer router and the glyph metrics text layout uses.
+class Ui {
+public:
+    explicit Ui(const App& app);
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    PointerRouter& pointer() { return router_; }
+
+    // The object's rectangle, laid out from its root canvas (the whole screen) down. An object
+    // outside any canvas gets the whole screen.
+    WidgetPlace placeOf(const Object& widget) const;
+    // The topmost raycast target under the point: canvases by sort order (the later enabled
+    // first among equals), then later siblings before earlier ones and children before their
+    // parent. Null when the point is over no widget.
+    Object* raycast(Vec2 screen);
+
+    const GlyphMetrics& glyphMetrics() const { return *metrics_; }
+    // The backend's real font metrics; null goes back to the fixed headless ones.
+    void setGlyphMetrics(const GlyphMetrics* metrics) { metrics_ = metrics ? metrics : &fixed_; }
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    std::size_t canvasCount() const { return canvases_.size(); }
+
+private:
+    Object* hitTest(Object& node, const Rect& parent, float scale, Vec2 point, bool isRoot) const;
+
+    const App& app_;
+    LiveList<Canvas> canvases_;
+    std::vector<std::pair<Canvas*, std::size_t>> sorted_;  // scratch for raycast
+    FixedGlyphMetrics fixed_;
+    const GlyphMetrics* metrics_ = &fixed_;
+    PointerRouter router_;
+};
+
+}  // namespace engine
