@@ -1,0 +1,180 @@
+#include "platform/desktop/desktop_backend.hpp"
+
+#include <SDL.h>
+
+#include "platform/app/app.hpp"
+#include "platform/desktop/audio_device.hpp"
+#include "platform/desktop/desktop_input.hpp"
+#include "platform/desktop/font_atlas.hpp"
+#include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/scene_renderer.hpp"
+#include "platform/desktop/screenshot.hpp"
+#include "platform/desktop/texture_cache.hpp"
+#include "platform/desktop/ui_renderer.hpp"
+#include "platform/desktop/window.hpp"
+#include "platform/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/ui.hpp"
+#include "platform/world.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+class DesktopBackend final : public Backend {
+public:
+    explicit DesktopBackend(std::string contentDir)
+        : textures_(contentDir), audio_(contentDir), scene3d_(textures_), ui_(textures_, font_) {}
+    ~DesktopBackend() override { shutdown(); }
+
+    const char* name() const override { return "desktop"; }
+
+    bool create(const WindowSettings& settings) override {
+        std::string why;
+        if (!displayAvailable(why)) {
+            log::error("desktop: " + why +
+                       ". Run with --headless to play without a window (virtual clock, "
+                       "nothing drawn), or start a display, e.g. xvfb-run farm");
+            return false;
+        }
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            log::error(std::string("desktop: cannot start SDL video (") + SDL_GetError() +
+                       "). Run with --headless to play without a window");
+            return false;
+        }
+        sdlStarted_ = true;
+        if (!window_.open(settings) || !font_.load(kRegularFont, kBoldFont))
+            return false;
+        textures_.createBuiltIns();
+        if (!scene3d_.create() || !ui_.create())
+            return false;
+        audio_.open();
+        refreshScreen();
+        return true;
+    }
+
+    std::unique_ptr<Clock> createClock() override {
+        auto clock = std::make_unique<SystemClock>();
+        clock_ = clock.get();
+        return clock;
+    }
+
+    bool pollInput(World& world) override {
+        if (!metricsInstalled_) {
+            world.ui().setGlyphMetrics(&font_);
+            metricsInstalled_ = true;
+        }
+        bool open = true;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                open = false;
+            else if (event.type == SDL_WINDOWEVENT)
+                windowEvent(event.window.event);
+            else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 &&
+                     !event.key.repeat)
+                window_.toggleFullscreen(), refreshScreen();
+            else
+                input_.handle(event, world);
+        }
+        const ScreenSize size{window_.width(), window_.height()};
+        if (size.width > 0 && size.height > 0 && !(world.app().screenSize() == size))
+            world.app().setScreenSize(size);
+        gather(world);
+        input_.applyKeys(scene_.walkers, world.time().realDeltaTime);
+        return open && !world.app().quitRequested();
+    }
+
+    void playAudio(World& world) override {
+        gather(world);
+        audio_.sync(scene_.audioSources);
+    }
+
+    void draw(World& world) override {
+        gather(world);
+        scene3d_.draw(scene_, Camera::main(world), nullptr, window_.width(), window_.height(),
+                      world.time().time);
+        ui_.draw(scene_.canvases, window_.width(), window_.height());
+        drawn_ = true;
+    }
+
+    void present() override { window_.swap(); }
+
+    bool writeScreenshot(const std::string& path) override {
+        if (!drawn_) {
+            log::error(path + ": no frame has been drawn yet");
+            return false;
+        }
+        return writeFramePng(path, window_.width(), window_.height());
+    }
+
+    void shutdown() override {
+        audio_.close();
+        window_.close();
+        if (sdlStarted_)
+            SDL_Quit();
+        sdlStarted_ = false;
+    }
+
+private:
+    // One walk over the scenes per frame, shared by audio, drawing and the next frame's input
+    // (nothing is destroyed between the end of one frame and the input of the next).
+    void gather(const World& world) {
+        const std::uint64_t frame = world.time().frameCount;
+        if (frame == gatheredFrame_)
+            return;
+        scene_.gather(world);
+        gatheredFrame_ = frame;
+    }
+
+    void windowEvent(std::uint8_t kind) {
+        switch (kind) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (clock_)
+                    clock_->setPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                if (clock_)
+                    clock_->setPaused(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                refreshScreen();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void refreshScreen() {
+        window_.refreshSize();
+        input_.setScreen(window_.windowWidth(), window_.windowHeight(), window_.width(),
+                         window_.height());
+    }
+
+    Window window_;
+    FontAtlas font_;
+    TextureCache textures_;
+    AudioDevice audio_;
+    SceneRenderer scene3d_;
+    UiRenderer ui_;
+    DesktopInput input_;
+    FrameScene scene_;
+    SystemClock* clock_ = nullptr;
+    std::uint64_t gatheredFrame_ = ~0ull;
+    bool sdlStarted_ = false;
+    bool metricsInstalled_ = false;
+    bool drawn_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeDesktopBackend(std::string contentDir) {
+    return std::make_unique<DesktopBackend>(std::move(contentDir));
+}
+
+}  // namespace engine

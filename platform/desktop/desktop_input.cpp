@@ -1,0 +1,144 @@
+#include "platform/desktop/desktop_input.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/character/walker.hpp"
+#include "platform/ui/ui.hpp"
+#include "platform/vehicle/device_input.hpp"
+#include "platform/world.hpp"
+
+namespace engine {
+
+void DesktopInput::setScreen(int windowWidth, int windowHeight, int drawableWidth,
+                             int drawableHeight) {
+    drawableWidth_ = std::max(1, drawableWidth);
+    drawableHeight_ = std::max(1, drawableHeight);
+    scaleX_ = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, windowWidth));
+    scaleY_ = static_cast<float>(drawableHeight_) / static_cast<float>(std::max(1, windowHeight));
+}
+
+Vec2 DesktopInput::toScreen(float windowX, float windowY) const {
+    return {windowX * scaleX_, static_cast<float>(drawableHeight_) - windowY * scaleY_};
+}
+
+Vec2 DesktopInput::fromTouch(float x, float y) const {
+    return {x * static_cast<float>(drawableWidth_), (1 - y) * static_cast<float>(drawableHeight_)};
+}
+
+// Finger 0 is the mouse; touches take 1 to 9 while they are down.
+int DesktopInput::fingerSlot(std::int64_t touchFinger, bool allocate) {
+    for (std::size_t i = 1; i < touchFingers_.size(); ++i)
+        if (touchFingers_[i] == touchFinger + 1)
+            return static_cast<int>(i);
+    if (!allocate)
+        return -1;
+    for (std::size_t i = 1; i < touchFingers_.size(); ++i)
+        if (touchFingers_[i] == 0) {
+            touchFingers_[i] = touchFinger + 1;
+            return static_cast<int>(i);
+        }
+    return -1;
+}
+
+void DesktopInput::handle(const SDL_Event& event, World& world) {
+    PointerRouter& router = world.ui().pointer();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as mouse events; they are taken as touches below.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                router.press(0, toScreen(static_cast<float>(event.button.x),
+                                         static_cast<float>(event.button.y)));
+            else
+                router.release(0, toScreen(static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+                router.move(0, toScreen(static_cast<float>(event.motion.x),
+                                        static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (int slot = fingerSlot(event.tfinger.fingerId, true); slot > 0)
+                router.press(slot, fromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (int slot = fingerSlot(event.tfinger.fingerId, false); slot > 0)
+                router.move(slot, fromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (int slot = fingerSlot(event.tfinger.fingerId, false); slot > 0) {
+                router.release(slot, fromTouch(event.tfinger.x, event.tfinger.y));
+                touchFingers_[static_cast<std::size_t>(slot)] = 0;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!event.key.repeat)
+                key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopInput::key(int scancode, bool down) {
+    switch (scancode) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            up_ = down;
+            break;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            down_ = down;
+            break;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            left_ = down;
+            break;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            right_ = down;
+            break;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            shift_ = down;
+            break;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            back_ = down;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {
+    const float steer = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
+    const float forward = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
+    DeviceInput& device = deviceInput();
+    device.keyThrottle = up_ ? 1.0f : 0.0f;
+    device.keyBrake = down_ ? 1.0f : 0.0f;
+    device.keySteer = steer;
+    // No tilt sensor here: the steering keys lean the "phone" over a moment, as a hand would.
+    const float lean = static_cast<float>(std::min(1.0, realDeltaTime * 4.0));
+    tilt_ += (steer - tilt_) * lean;
+    device.tilt = tilt_;
+    // Written only when the keys change, so the on-screen stick is not overruled by idle keys.
+    const Vec2 move{steer, forward};
+    const bool changed = !(move == lastMove_) || shift_ != lastRun_;
+    for (Walker* walker : walkers)
+        if (changed || walker != lastWalker_) {
+            walker->setMoveInput(move);
+            walker->setRunning(shift_);
+        }
+    lastMove_ = move;
+    lastRun_ = shift_;
+    lastWalker_ = walkers.empty() ? nullptr : walkers.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.hpp"
+
+union SDL_Event;
+
+namespace engine {
+
+class Walker;
+class World;
+
+// Turns SDL's events into the engine's input: the mouse is finger 0 and each touch finger gets
+// a finger of its own, all sent to the widgets' pointer router; the arrows and WASD drive the
+// vehicle (and stand in for the phone's tilt) and the walker; Shift runs; Escape is the back
+// key.
+class DesktopInput {
+public:
+    // Screen positions are turned into pixels of the drawable, origin bottom left.
+    void setScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    void handle(const SDL_Event& event, World& world);
+    // Once per frame, after the events: key state into the vehicle and walker inputs.
+    void applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime);
+    bool backHeld() const { return back_; }
+
+private:
+    Vec2 toScreen(float windowX, float windowY) const;
+    Vec2 fromTouch(float x, float y) const;
+    int fingerSlot(std::int64_t touchFinger, bool allocate);
+    void key(int scancode, bool down);
+
+    float scaleX_ = 1, scaleY_ = 1;
+    int drawableWidth_ = 1, drawableHeight_ = 1;
+    std::array<std::int64_t, 10> touchFingers_{};  // slot i holds touch finger id + 1
+    bool up_ = false, down_ = false, left_ = false, right_ = false, shift_ = false;
+    bool back_ = false;
+    float tilt_ = 0;
+    Vec2 lastMove_{};
+    bool lastRun_ = false;
+    const Walker* lastWalker_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,487 @@
+#include "platform/desktop/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/desktop/primitive_mesh.hpp"
+#include "platform/desktop/shaders.hpp"
+#include "platform/desktop/texture_cache.hpp"
+#include "platform/object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/texture.hpp"
+
+namespace engine {
+namespace {
+
+// The look of the world around the scene: a clear summer day.
+constexpr Vec3 kZenith{0.30f, 0.55f, 0.88f};
+constexpr Vec3 kHorizon{0.74f, 0.85f, 0.95f};
+constexpr Vec3 kGroundHaze{0.55f, 0.60f, 0.55f};
+constexpr float kFogDensity = 0.0055f;
+constexpr float kShadowGroundHeight = 0.03f;
+
+Vec3 column(const Mat4& m, int c) {
+    return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
+Vec3 rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
+int shapeIndex(MeshPrimitive primitive) {
+    switch (primitive) {
+        case MeshPrimitive::Box:
+            return 0;
+        case MeshPrimitive::Cylinder:
+            return 1;
+        case MeshPrimitive::Sphere:
+            return 2;
+        case MeshPrimitive::Plane:
+            return 3;
+        case MeshPrimitive::File:
+            break;
+    }
+    return -1;
+}
+
+SceneView viewOf(const Camera* camera, int width, int height) {
+    SceneView view;
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+    float fov = 60;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    Quat rotation = Quat::euler({20, 0, 0});
+    if (camera) {
+        const Transform& t = camera->object().transform();
+        view.position = t.position();
+        rotation = t.rotation();
+        fov = camera->fieldOfView;
+        nearClip = camera->nearClip;
+        farClip = camera->farClip;
+    } else {
+        view.position = {0, 6, -14};
+    }
+    view.forward = rotation * Vec3::forward();
+    view.right = rotation * Vec3::right();
+    view.up = rotation * Vec3::up();
+    view.tanHalfY = std::tan(fov * 3.14159265f / 360.0f);
+    view.tanHalfX = view.tanHalfY * aspect;
+    view.viewProjection =
+        Mat4::perspective(fov, aspect, nearClip, farClip) * Mat4::view(view.position, rotation);
+    return view;
+}
+
+// A repeatable pseudo-random number in [0, 1) for particle `index` of a system.
+float hash01(std::uint32_t index, std::uint32_t salt) {
+    std::uint32_t h = index * 747796405u + salt * 2891336453u;
+    h = ((h >> ((h >> 28u) + 4u)) ^ h) * 277803737u;
+    h = (h >> 22u) ^ h;
+    return static_cast<float>(h & 0xffffffu) / 16777216.0f;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (GpuMesh& mesh : shapes_) {
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    batch_.destroy();
+}
+
+bool SceneRenderer::create() {
+    if (!meshProgram_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !batchProgram_.build("batch", shaders::kBatchVertex, shaders::kBatchFragment))
+        return false;
+    createMeshes();
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    batch_.create();
+    instances_.reserve(256);
+    sorted_.reserve(256);
+    keys_.reserve(256);
+    particleClocks_.reserve(64);
+    return true;
+}
+
+void SceneRenderer::createMeshes() {
+    const MeshPrimitive kinds[4] = {MeshPrimitive::Box, MeshPrimitive::Cylinder,
+                                    MeshPrimitive::Sphere, MeshPrimitive::Plane};
+    for (int i = 0; i < 4; ++i) {
+        MeshData data = buildPrimitive(kinds[i]);
+        GpuMesh& mesh = shapes_[static_cast<std::size_t>(i)];
+        glGenVertexArrays(1, &mesh.vao);
+        glGenBuffers(1, &mesh.vbo);
+        glGenBuffers(1, &mesh.ibo);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        for (GLuint a = 3; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
+                         const RenderSettings* settings, int width, int height, double time) {
+    ++frame_;
+    const SceneView view = viewOf(camera, width, height);
+    lighting_.sunDirection = normalized(Vec3{0.45f, -0.8f, 0.35f});
+    lighting_.sunColor = {0.95f, 0.9f, 0.8f};
+    if (scene.sun) {
+        lighting_.sunDirection = normalized(scene.sun->object().transform().forward());
+        lighting_.sunColor = rgb(scene.sun->color) * scene.sun->intensity * 0.9f;
+    }
+    Vec3 ambient = settings ? rgb(settings->ambientLight) : Vec3{0.2f, 0.2f, 0.2f};
+    lighting_.skyAmbient = ambient * 0.5f + Vec3{0.26f, 0.3f, 0.36f};
+    lighting_.groundAmbient = ambient * 0.5f + Vec3{0.2f, 0.18f, 0.14f};
+
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    const bool solid = camera && camera->clear == CameraClear::SolidColor;
+    const Color clear = solid ? camera->clearColor : Color{kHorizon.x, kHorizon.y, kHorizon.z, 1};
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!solid)
+        drawSky(view, settings);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // our shapes wind outward-clockwise once projected (left-handed world)
+    drawMeshes(scene, view);
+    glDisable(GL_CULL_FACE);
+
+    batchProgram_.use();
+    setSharedUniforms(batchProgram_, view);
+    glUniformMatrix4fv(batchProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       view.viewProjection.data());
+    glUniform1i(batchProgram_.uniform("uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawBlobShadows(scene);
+    drawSprites(scene);
+    drawLines(scene, view);
+    drawParticles(scene, view, time);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView& view) {
+    glUniform3f(program.uniform("uFogColor"), kHorizon.x, kHorizon.y, kHorizon.z);
+    glUniform1f(program.uniform("uFogDensity"), kFogDensity);
+    glUniform3f(program.uniform("uCameraPosition"), view.position.x, view.position.y,
+                view.position.z);
+}
+
+void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* settings) {
+    float rotation = 0;
+    Color tint;
+    if (settings && settings->skybox) {
+        const MaterialProperties& sky = settings->skybox->properties();
+        rotation = sky.getFloat("_Rotation");
+        tint = sky.color;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    skyProgram_.use();
+    auto set3 = [&](const char* name, Vec3 v) {
+        glUniform3f(skyProgram_.uniform(name), v.x, v.y, v.z);
+    };
+    set3("uForward", view.forward);
+    set3("uRight", view.right);
+    set3("uUp", view.up);
+    glUniform2f(skyProgram_.uniform("uTanHalf"), view.tanHalfX, view.tanHalfY);
+    glUniform1f(skyProgram_.uniform("uRotation"), rotation);
+    set3("uSunDirection", lighting_.sunDirection);
+    set3("uZenith", kZenith);
+    set3("uHorizon", kHorizon);
+    set3("uGround", kGroundHaze);
+    glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
+    instances_.clear();
+    keys_.clear();
+    for (const FrameScene::MeshItem& item : scene.meshes) {
+        const Mesh* mesh = item.renderer->mesh.get();
+        int shape = mesh ? shapeIndex(mesh->primitive) : -1;
+        if (shape < 0)
+            continue;
+        const MaterialProperties* material = item.renderer->drawnMaterial();
+        Instance instance{};
+        std::memcpy(instance.model, item.model.data(), sizeof instance.model);
+        Color color = material ? material->color : Color{};
+        instance.color[0] = color.r;
+        instance.color[1] = color.g;
+        instance.color[2] = color.b;
+        instance.color[3] = color.a;
+        Vec2 offset = material ? material->mainTextureOffset() : Vec2{};
+        Vec2 tiling =
+            material ? material->textureScale(MaterialProperties::kMainTexture) : Vec2{1, 1};
+        instance.uv[0] = offset.x;
+        instance.uv[1] = offset.y;
+        instance.uv[2] = tiling.x;
+        instance.uv[3] = tiling.y;
+        GLuint texture = textures_.get(material ? material->mainTexture() : nullptr);
+        const std::uint64_t transparent = color.a < 0.999f ? 1 : 0;
+        const auto index = static_cast<std::uint32_t>(instances_.size());
+        keys_.push_back({(transparent << 40) | (static_cast<std::uint64_t>(shape) << 32) | texture,
+                         index, texture, static_cast<std::uint8_t>(shape)});
+        instances_.push_back(instance);
+    }
+    if (keys_.empty())
+        return;
+    std::sort(keys_.begin(), keys_.end(), [](const DrawKey& a, const DrawKey& b) {
+        return a.key != b.key ? a.key < b.key : a.instance < b.instance;
+    });
+    sorted_.clear();
+    for (const DrawKey& k : keys_)
+        sorted_.push_back(instances_[k.instance]);
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = sorted_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
+
+    meshProgram_.use();
+    setSharedUniforms(meshProgram_, view);
+    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       view.viewProjection.data());
+    glUniform1i(meshProgram_.uniform("uTexture"), 0);
+    const Lighting& l = lighting_;
+    glUniform3f(meshProgram_.uniform("uSunDirection"), l.sunDirection.x, l.sunDirection.y,
+                l.sunDirection.z);
+    glUniform3f(meshProgram_.uniform("uSunColor"), l.sunColor.x, l.sunColor.y, l.sunColor.z);
+    glUniform3f(meshProgram_.uniform("uSkyAmbient"), l.skyAmbient.x, l.skyAmbient.y,
+                l.skyAmbient.z);
+    glUniform3f(meshProgram_.uniform("uGroundAmbient"), l.groundAmbient.x, l.groundAmbient.y,
+                l.groundAmbient.z);
+    glActiveTexture(GL_TEXTURE0);
+
+    bool blending = false;
+    for (std::size_t first = 0; first < keys_.size();) {
+        std::size_t end = first + 1;
+        while (end < keys_.size() && keys_[end].key == keys_[first].key)
+            ++end;
+        if ((keys_[first].key >> 40) != 0 && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const GpuMesh& mesh = shapes_[keys_[first].shape];
+        glBindVertexArray(mesh.vao);
+        bindInstances(first);
+        glBindTexture(GL_TEXTURE_2D, keys_[first].texture);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        first = end;
+    }
+    if (blending) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::bindInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, uv)));
+}
+
+// A soft dark spot on the ground under each solid shape standing on it. The stencil lets each
+// pixel darken once, so a tractor built of many boxes casts one shadow, not a stack of them.
+void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    batch_.begin(textures_.softDisc());
+    for (const FrameScene::MeshItem& item : scene.meshes) {
+        const Mesh* mesh = item.renderer->mesh.get();
+        if (!mesh || mesh->primitive == MeshPrimitive::Plane || shapeIndex(mesh->primitive) < 0)
+            continue;
+        const Vec3 x = column(item.model, 0);
+        const Vec3 y = column(item.model, 1);
+        const Vec3 z = column(item.model, 2);
+        const Vec3 centre = column(item.model, 3);
+        const float tall = std::fabs(y.y) + std::fabs(x.y) + std::fabs(z.y);
+        const float bottom = centre.y - tall * 0.5f;
+        const float spanX = std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x);
+        const float spanZ = std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z);
+        if (tall < 0.2f || bottom > 3.5f || bottom < -0.5f || spanX > 14 || spanZ > 14)
+            continue;
+        const float strength = 0.34f * (1 - std::max(bottom, 0.0f) / 3.5f);
+        const float rx = spanX * 0.62f + 0.15f;
+        const float rz = spanZ * 0.62f + 0.15f;
+        const float h = kShadowGroundHeight;
+        batch_.quad({centre.x - rx, h, centre.z - rz}, {centre.x + rx, h, centre.z - rz},
+                    {centre.x + rx, h, centre.z + rz}, {centre.x - rx, h, centre.z + rz},
+                    {0.05f, 0.07f, 0.03f, strength});
+    }
+    batch_.flush();
+    glDisable(GL_STENCIL_TEST);
+}
+
+void SceneRenderer::drawSprites(const FrameScene& scene) {
+    for (const FrameScene::SpriteItem& item : scene.sprites) {
+        const Texture* texture = item.renderer->sprite.get();
+        float w = texture && texture->width > 0 ? static_cast<float>(texture->width) / 100 : 1;
+        float h = texture && texture->height > 0 ? static_cast<float>(texture->height) / 100 : 1;
+        const Mat4& m = item.model;
+        auto corner = [&](float u, float v) { return m.transformPoint({u * w, v * h, 0}); };
+        Color color = item.renderer->color;
+        if (const MaterialProperties* material = item.renderer->drawnMaterial()) {
+            color.r *= material->color.r;
+            color.g *= material->color.g;
+            color.b *= material->color.b;
+            color.a *= material->color.a;
+        }
+        batch_.begin(textures_.get(texture));
+        batch_.quad(corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f),
+                    corner(-0.5f, 0.5f), color, {0, 1}, {1, 0});
+    }
+    batch_.flush();
+}
+
+void SceneRenderer::drawLines(const FrameScene& scene, const SceneView& view) {
+    batch_.begin(textures_.white());
+    for (const LineRenderer* line : scene.lines) {
+        const std::vector<Vec3>& points = line->positions();
+        const std::size_t n = points.size();
+        if (n < 2)
+            continue;
+        auto widthAt = [&](std::size_t i) {
+            float t = static_cast<float>(i) / static_cast<float>(n - 1);
+            return line->startWidth + (line->endWidth - line->startWidth) * t;
+        };
+        // A ribbon that faces the camera along each segment.
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            Vec3 a = points[i];
+            Vec3 b = points[i + 1];
+            Vec3 along = normalized(b - a);
+            Vec3 side = normalized(cross(along, view.position - (a + b) * 0.5f));
+            if (length(side) < 0.5f)
+                continue;
+            Vec3 sa = side * (widthAt(i) * 0.5f);
+            Vec3 sb = side * (widthAt(i + 1) * 0.5f);
+            batch_.quad(a - sa, a + sa, b + sb, b - sb, line->color);
+        }
+    }
+    batch_.flush();
+}
+
+void SceneRenderer::drawParticles(const FrameScene& scene, const SceneView& view, double time) {
+    batch_.begin(textures_.softDisc());
+    for (const FrameScene::ParticleItem& item : scene.particles) {
+        const ParticleSystem* system = item.system;
+        if (!system->isAlive())
+            continue;
+        auto [it, added] = particleClocks_.try_emplace(system);
+        ParticleClock& clock = it->second;
+        const bool emitting = system->isEmitting();
+        if (added || (emitting && !clock.emitting) || clock.seenFrame + 1 < frame_)
+            clock.start = time;
+        if (!emitting && clock.emitting)
+            clock.stop = time;
+        clock.emitting = emitting;
+        clock.seenFrame = frame_;
+        drawParticleSystem(item, view, time, clock);
+    }
+    batch_.flush();
+    // Systems not seen for a while are forgotten; erasing never allocates.
+    for (auto it = particleClocks_.begin(); it != particleClocks_.end();)
+        it = it->second.seenFrame + 600 < frame_ ? particleClocks_.erase(it) : std::next(it);
+}
+
+// Particles are not simulated step by step: each one's place follows from when it was emitted,
+// so a system costs nothing between frames and is the same on every run.
+void SceneRenderer::drawParticleSystem(const FrameScene::ParticleItem& item, const SceneView& view,
+                                       double time, ParticleClock& clock) {
+    const ParticleEmission& e = item.system->emission;
+    if (e.rateOverTime <= 0 || e.startLifetime <= 0)
+        return;
+    double emitEnd = clock.emitting ? time : clock.stop;
+    if (!e.looping)
+        emitEnd = std::min(emitEnd, clock.start + e.duration);
+    const double oldest = time - e.startLifetime;
+    const double rate = e.rateOverTime;
+    auto first = static_cast<long long>(std::max(0.0, std::ceil((oldest - clock.start) * rate)));
+    auto last = static_cast<long long>(std::floor((emitEnd - clock.start) * rate));
+    const long long cap = std::min(e.maxParticles, 2000);
+    first = std::max(first, last - cap + 1);
+    const Vec3 origin = column(item.model, 3);
+    const Vec3 axis = normalized(column(item.model, 1));
+    const Vec3 across = normalized(column(item.model, 0));
+    const Vec3 depth = normalized(column(item.model, 2));
+    const auto salt = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(item.system));
+    for (long long i = first; i <= last; ++i) {
+        const auto index = static_cast<std::uint32_t>(i);
+        const double born = clock.start + static_cast<double>(i) / rate;
+        const auto age = static_cast<float>(time - born);
+        const float life = age / e.startLifetime;
+        if (life < 0 || life >= 1)
+            continue;
+        // Inside a 25-degree cone around the object's up axis.
+        const float angle = hash01(index, salt) * 6.2831853f;
+        const float spread = std::sqrt(hash01(index, salt + 1)) * 0.47f;
+        Vec3 direction =
+            normalized(axis + (across * std::cos(angle) + depth * std::sin(angle)) * spread);
+        Vec3 p = origin + direction * (e.startSpeed * age);
+        float size = e.startSize * (0.7f + 0.3f * hash01(index, salt + 2)) * 0.5f;
+        Color c = e.startColor;
+        c.a *= std::min(1.0f, (1 - life) * 3.0f) * std::min(1.0f, life * 12.0f);
+        Vec3 r = view.right * size;
+        Vec3 u = view.up * size;
+        batch_.quad(p - r - u, p + r - u, p + r + u, p - r + u, c);
+    }
+}
+
+}  // namespace engine

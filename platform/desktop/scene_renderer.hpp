@@ -1,0 +1,104 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/gl_program.hpp"
+#include "platform/desktop/world_batch.hpp"
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+class TextureCache;
+struct RenderSettings;
+
+// Where the frame is seen from, in the terms the passes need.
+struct SceneView {
+    Mat4 viewProjection;
+    Vec3 position;
+    Vec3 forward = Vec3::forward();
+    Vec3 right = Vec3::right();
+    Vec3 up = Vec3::up();
+    float tanHalfX = 1;
+    float tanHalfY = 1;
+};
+
+// Draws the 3D part of a frame: sky, lit meshes (instanced, one call per shape and texture),
+// blob shadows, sprites, route lines and particles, all fogged towards the horizon.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool create();
+    void draw(const FrameScene& scene, const Camera* camera, const RenderSettings* settings,
+              int width, int height, double time);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct Instance {
+        float model[16];
+        float color[4];
+        float uv[4];
+    };
+    struct DrawKey {
+        std::uint64_t key;  // transparency, shape, texture: draws sharing a key go together
+        std::uint32_t instance;
+        GLuint texture;
+        std::uint8_t shape;
+    };
+    struct Lighting {
+        Vec3 sunDirection;
+        Vec3 sunColor;
+        Vec3 skyAmbient;
+        Vec3 groundAmbient;
+    };
+    struct ParticleClock {
+        double start = 0;
+        double stop = 0;
+        bool emitting = false;
+        std::uint64_t seenFrame = 0;
+    };
+
+    void createMeshes();
+    void setSharedUniforms(const GlProgram& program, const SceneView& view);
+    void drawSky(const SceneView& view, const RenderSettings* settings);
+    void drawMeshes(const FrameScene& scene, const SceneView& view);
+    void drawBlobShadows(const FrameScene& scene);
+    void drawSprites(const FrameScene& scene);
+    void drawLines(const FrameScene& scene, const SceneView& view);
+    void drawParticles(const FrameScene& scene, const SceneView& view, double time);
+    void drawParticleSystem(const FrameScene::ParticleItem& item, const SceneView& view,
+                            double time, ParticleClock& clock);
+    void bindInstances(std::size_t first);
+
+    TextureCache& textures_;
+    GlProgram meshProgram_;
+    GlProgram skyProgram_;
+    GlProgram batchProgram_;
+    std::array<GpuMesh, 4> shapes_{};
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    GLuint emptyVao_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<Instance> sorted_;
+    std::vector<DrawKey> keys_;
+    WorldBatch batch_;
+    Lighting lighting_{};
+    std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

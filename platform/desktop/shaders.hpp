@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine::shaders {
+
+// GLSL ES 3.00 throughout: nothing beyond what WebGL2 offers.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kBatchVertex;
+extern const char* const kBatchFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace engine::shaders

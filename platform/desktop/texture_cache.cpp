@@ -1,0 +1,81 @@
+#include "platform/desktop/texture_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/render/texture.hpp"
+
+#include <stb_image.h>
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+    for (auto& [texture, id] : textures_)
+        if (id != white_)
+            glDeleteTextures(1, &id);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &softDisc_);
+}
+
+GLuint TextureCache::upload(const unsigned char* rgba, int width, int height, bool repeat) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return id;
+}
+
+void TextureCache::createBuiltIns() {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    white_ = upload(white, 1, 1, true);
+    constexpr int kSize = 64;
+    std::vector<unsigned char> disc(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+            float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            auto* p = &disc[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(std::pow(a, 1.3f) * 255.0f);
+        }
+    softDisc_ = upload(disc.data(), kSize, kSize, false);
+}
+
+GLuint TextureCache::get(const Texture* texture) {
+    if (!texture)
+        return white_;
+    auto it = textures_.find(texture);
+    if (it != textures_.end())
+        return it->second;
+    GLuint id = load(*texture);
+    textures_.emplace(texture, id);
+    return id;
+}
+
+GLuint TextureCache::load(const Texture& texture) {
+    const std::string path = contentDir_ + "/" + texture.name();
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        log::error(path + ": cannot read the image (" + stbi_failure_reason() +
+                   "); it is drawn plain white");
+        return white_;
+    }
+    GLuint id = upload(pixels, width, height, true);
+    stbi_image_free(pixels);
+    return id;
+}
+
+}  // namespace engine

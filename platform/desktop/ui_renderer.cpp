@@ -1,0 +1,312 @@
+#include "platform/desktop/ui_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/font_atlas.hpp"
+#include "platform/desktop/mat4.hpp"
+#include "platform/desktop/shaders.hpp"
+#include "platform/desktop/texture_cache.hpp"
+#include "platform/object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_layout.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+
+namespace engine {
+namespace {
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// UTF-8 to characters into a buffer kept between frames (invalid bytes read as U+FFFD).
+void decodeInto(const std::string& text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? b : b & (0x3f >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            ok = ok && (next & 0xc0) == 0x80;
+            c = (c << 6) | (next & 0x3f);
+        }
+        out.push_back(ok ? c : U'\uFFFD');
+        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
+    }
+}
+
+// An anti-aliased white disc, for slider knobs.
+GLuint makeRoundTexture() {
+    constexpr int kSize = 64;
+    std::vector<unsigned char> pixels(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+            float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+            float edge = kSize / 2.0f - 1 - std::sqrt(dx * dx + dy * dy);
+            auto* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = toByte(edge + 0.5f);
+        }
+    return TextureCache::upload(pixels.data(), kSize, kSize, false);
+}
+
+Rect inset(const Rect& r, float dx, float dy) {
+    return {{r.min.x + dx, r.min.y + dy}, {r.max.x - dx, r.max.y - dy}};
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &fontTexture_);
+    glDeleteTextures(1, &roundTexture_);
+}
+
+bool UiRenderer::create() {
+    if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment))
+        return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font_.pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    roundTexture_ = makeRoundTexture();
+    vertices_.reserve(6 * 512);
+    glyphs_.reserve(256);
+    decoded_.reserve(256);
+    order_.reserve(16);
+    return true;
+}
+
+void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int height) {
+    order_.assign(canvases.begin(), canvases.end());
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    const Mat4 screen = Mat4::screen(static_cast<float>(width), static_cast<float>(height));
+    glUniformMatrix4fv(program_.uniform("uScreen"), 1, GL_FALSE, screen.data());
+    glUniform1i(program_.uniform("uTexture"), 0);
+    glBindVertexArray(vao_);
+    texture_ = 0;
+    for (const Canvas* canvas : order_)
+        drawWidget(canvas->object(), canvas->screenRect(), canvas->scaleFactor(), true);
+    flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::drawWidget(const Object& object, const Rect& parent, float scale, bool isRoot) {
+    if (!object.activeInHierarchy())
+        return;
+    Rect rect = parent;
+    if (!isRoot)
+        if (const auto* layout = object.getComponent<RectLayout>(); layout && layout->enabled())
+            rect = layout->place(parent, scale);
+    // A button, hold button or slider tints the graphics on its own object.
+    Color tint;
+    if (const auto* selectable = object.getComponent<Selectable>();
+        selectable && selectable->enabled())
+        tint = selectable->currentTint();
+    for (const auto& owned : object.components()) {
+        const Component* c = owned.get();
+        if (!c->enabled())
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(c))
+            drawImage(*image, rect, tint);
+        else if (const auto* slider = dynamic_cast<const Slider*>(c))
+            drawSlider(*slider, rect, scale, tint);
+        else if (const auto* label = dynamic_cast<const Label*>(c))
+            drawLabel(*label, rect, scale, tint);
+    }
+    for (const Object* child : object.children())
+        drawWidget(*child, rect, scale, false);
+}
+
+void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
+    use(textures_.get(image.sprite.get()), false);
+    const Color color = times(image.color, tint);
+    if (image.type != ImageType::Filled) {
+        quad(rect, {0, 1}, {1, 0}, color);
+        return;
+    }
+    const float fill = image.fillAmount();
+    if (fill <= 0)
+        return;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal: {
+            Rect part{rect.min, {rect.min.x + rect.width() * fill, rect.max.y}};
+            quad(part, {0, 1}, {fill, 0}, color);
+            break;
+        }
+        case FillMethod::Vertical: {
+            Rect part{rect.min, {rect.max.x, rect.min.y + rect.height() * fill}};
+            quad(part, {0, 1}, {1, 1 - fill}, color);
+            break;
+        }
+        case FillMethod::Radial360: {
+            // Clockwise from the top, as a fan of thin slices cut at the rectangle's edge.
+            const Vec2 centre{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+            const float hw = rect.width() / 2;
+            const float hh = rect.height() / 2;
+            auto edge = [&](float angle) {
+                float dx = std::sin(angle), dy = std::cos(angle);
+                float t = std::min(std::fabs(dx) > 1e-5f ? hw / std::fabs(dx) : 1e9f,
+                                   std::fabs(dy) > 1e-5f ? hh / std::fabs(dy) : 1e9f);
+                return Vec2{centre.x + dx * t, centre.y + dy * t};
+            };
+            auto uvOf = [&](Vec2 p) {
+                return Vec2{(p.x - rect.min.x) / rect.width(),
+                            1 - (p.y - rect.min.y) / rect.height()};
+            };
+            constexpr int kSlices = 48;
+            const int slices = std::max(1, static_cast<int>(std::ceil(kSlices * fill)));
+            const float total = fill * 6.2831853f;
+            for (int i = 0; i < slices; ++i) {
+                Vec2 a = edge(total * static_cast<float>(i) / static_cast<float>(slices));
+                Vec2 b = edge(total * static_cast<float>(i + 1) / static_cast<float>(slices));
+                triangle(centre, a, b, uvOf(centre), uvOf(a), uvOf(b), color);
+            }
+            break;
+        }
+    }
+}
+
+void UiRenderer::drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint) {
+    const float value = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
+    const float trackHeight = std::max(4.0f * scale, rect.height() * 0.3f);
+    const float knob = std::min(rect.height(), trackHeight * 2.4f);
+    Rect track = inset(rect, knob / 2, (rect.height() - trackHeight) / 2);
+    use(textures_.white(), false);
+    quad(track, {0, 0}, {1, 1}, times({0.12f, 0.14f, 0.12f, 0.55f}, tint));
+    Rect filled{track.min, {track.min.x + track.width() * value, track.max.y}};
+    quad(filled, {0, 0}, {1, 1}, times({0.45f, 0.78f, 0.28f, 1}, tint));
+    const Vec2 centre{track.min.x + track.width() * value, (track.min.y + track.max.y) / 2};
+    use(roundTexture_, false);
+    const float r = knob / 2;
+    quad({{centre.x - r, centre.y - r - scale}, {centre.x + r, centre.y + r - scale}}, {0, 0},
+         {1, 1}, {0, 0, 0, 0.3f * tint.a});
+    quad({{centre.x - r, centre.y - r}, {centre.x + r, centre.y + r}}, {0, 0}, {1, 1},
+         times({1, 1, 1, 1}, tint));
+}
+
+void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Color tint) {
+    std::u32string_view shown;
+    if (const auto* rich = dynamic_cast<const RichText*>(&label)) {
+        shown = rich->shownText();
+    } else {
+        decodeInto(label.text, decoded_);
+        shown = decoded_;
+    }
+    if (shown.empty())
+        return;
+    label.layout(shown, glyphs_);
+    const float size = static_cast<float>(label.fontSize) * scale;
+    const float ascent = font_.ascent(size);
+    const float inner = ascent + font_.descent(size);
+    const Color color = times(label.color, tint);
+    // Light text gets a soft drop shadow, so it reads over the bright sky and fields too.
+    const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const bool shadow = luma > 0.55f;
+    const float drop = std::max(1.0f, size * 0.06f);
+    use(fontTexture_, true);
+    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+        const Color c = pass == 0 ? Color{0, 0, 0, 0.45f * color.a} : color;
+        const float dx = pass == 0 ? drop : 0;
+        const float dy = pass == 0 ? -drop : 0;
+        for (const PlacedGlyph& g : glyphs_) {
+            FontAtlas::Quad q{};
+            if (!font_.quad(shown[g.index], size, q))
+                continue;
+            const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
+            const float x = g.box.min.x + dx;
+            quad({{x + q.x0, baseline - q.y1}, {x + q.x1, baseline - q.y0}}, {q.u0, q.v1},
+                 {q.u1, q.v0}, c);
+        }
+    }
+    (void)rect;
+}
+
+void UiRenderer::use(GLuint texture, bool coverage) {
+    if (texture == texture_ && coverage == coverage_)
+        return;
+    flush();
+    texture_ = texture;
+    coverage_ = coverage;
+}
+
+void UiRenderer::quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color) {
+    // uvMin goes with the bottom-left corner, uvMax with the top-right one.
+    const Vec2 a = r.min, b{r.max.x, r.min.y}, c = r.max, d{r.min.x, r.max.y};
+    const Vec2 ua = uvMin, ub{uvMax.x, uvMin.y}, uc = uvMax, ud{uvMin.x, uvMax.y};
+    triangle(a, b, c, ua, ub, uc, color);
+    triangle(a, c, d, ua, uc, ud, color);
+}
+
+void UiRenderer::triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color) {
+    const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
+                                  toByte(color.a)};
+    vertices_.push_back({a, ua, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    vertices_.push_back({b, ub, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    vertices_.push_back({c, uc, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+}
+
+void UiRenderer::flush() {
+    if (vertices_.empty())
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : textures_.white());
+    glUniform1f(program_.uniform("uCoverage"), coverage_ ? 1.0f : 0.0f);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+}  // namespace engine

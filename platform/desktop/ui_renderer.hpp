@@ -1,0 +1,68 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/gl_program.hpp"
+#include "platform/math.hpp"
+#include "platform/ui/rect.hpp"
+#include "platform/ui/text_layout.hpp"
+
+namespace engine {
+
+class Canvas;
+class FontAtlas;
+class Image;
+class Label;
+class Object;
+class Slider;
+class TextureCache;
+
+// Draws the canvases over the 3D view: images (plain, filled, tinted by their button), text
+// from the glyph atlas, sliders. One batch per texture; widgets draw parent first, then
+// children, later siblings over earlier ones, canvases by sort order.
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, const FontAtlas& font) : textures_(textures), font_(font) {}
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool create();
+    void draw(const std::vector<const Canvas*>& canvases, int width, int height);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        std::uint8_t color[4];
+    };
+
+    void drawWidget(const Object& object, const Rect& parent, float scale, bool isRoot);
+    void drawImage(const Image& image, const Rect& rect, Color tint);
+    void drawLabel(const Label& label, const Rect& rect, float scale, Color tint);
+    void drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint);
+    void use(GLuint texture, bool coverage);
+    void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color);
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color);
+    void flush();
+
+    TextureCache& textures_;
+    const FontAtlas& font_;
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    GLuint fontTexture_ = 0;
+    GLuint roundTexture_ = 0;
+    std::size_t capacity_ = 0;
+    GLuint texture_ = 0;
+    bool coverage_ = false;
+    std::vector<Vertex> vertices_;
+    std::vector<const Canvas*> order_;
+    std::vector<PlacedGlyph> glyphs_;
+    std::u32string decoded_;
+};
+
+}  // namespace engine

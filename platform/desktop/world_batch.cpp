@@ -1,0 +1,95 @@
+#include "platform/desktop/world_batch.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxQuads = 16384;  // 16-bit indices: 4 vertices per quad
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void WorldBatch::create() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    std::vector<std::uint16_t> indices(kMaxQuads * 6);
+    for (std::size_t q = 0; q < kMaxQuads; ++q) {
+        auto base = static_cast<std::uint16_t>(q * 4);
+        std::uint16_t* i = &indices[q * 6];
+        i[0] = base;
+        i[1] = static_cast<std::uint16_t>(base + 1);
+        i[2] = static_cast<std::uint16_t>(base + 2);
+        i[3] = base;
+        i[4] = static_cast<std::uint16_t>(base + 2);
+        i[5] = static_cast<std::uint16_t>(base + 3);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    vertices_.reserve(1024);
+}
+
+void WorldBatch::destroy() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void WorldBatch::begin(GLuint texture) {
+    if (texture != texture_)
+        flush();
+    texture_ = texture;
+}
+
+void WorldBatch::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec2 uvMin, Vec2 uvMax) {
+    if (vertices_.size() / 4 >= kMaxQuads)
+        flush();
+    const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
+                                  toByte(color.a)};
+    auto add = [&](Vec3 p, Vec2 uv) {
+        vertices_.push_back({p, uv, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    };
+    add(a, {uvMin.x, uvMin.y});
+    add(b, {uvMax.x, uvMin.y});
+    add(c, {uvMax.x, uvMax.y});
+    add(d, {uvMin.x, uvMax.y});
+}
+
+void WorldBatch::flush() {
+    if (vertices_.empty())
+        return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
+    vertices_.clear();
+}
+
+}  // namespace engine
