@@ -1,0 +1,89 @@
+#include "platform/scenes/build_list.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/json_document.hpp"
+
+namespace engine {
+namespace {
+
+std::string readFile(const std::filesystem::path& file, bool& ok) {
+    std::ifstream in(file, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace
+
+BuildList BuildList::read(const std::filesystem::path& contentDir,
+                          std::vector<ContentError>& errors) {
+    BuildList list;
+    Diagnostics diagnostics((contentDir / kFileName).string());
+    JsonPath path;
+    bool opened = false;
+    std::string text = readFile(contentDir / kFileName, opened);
+    if (!opened) {
+        diagnostics.error({1, 1}, path, "cannot open the build list");
+        errors = diagnostics.takeErrors();
+        return list;
+    }
+    JsonParseResult parsed = parseJson(text);
+    const JsonValue* scenes =
+        parsed.ok && parsed.root.isObject() ? parsed.root.find("scenes") : nullptr;
+    if (!parsed.ok) {
+        diagnostics.error(parsed.errorPos, path, parsed.error);
+    } else if (!scenes || !scenes->isArray()) {
+        diagnostics.error(parsed.root.pos, path,
+                          "a build list is {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
+    } else {
+        PathStep step(path, "scenes");
+        for (std::size_t i = 0; i < scenes->items.size(); ++i) {
+            PathStep item(path, i);
+            const JsonValue& e = scenes->items[i];
+            const JsonValue* name = e.isObject() ? e.find("name") : nullptr;
+            const JsonValue* file = e.isObject() ? e.find("file") : nullptr;
+            if (!name || !name->isString() || !file || !file->isString() || e.members.size() != 2) {
+                diagnostics.error(e.pos, path,
+                                  "a scene entry is {\"name\": \"Scene\", \"file\": "
+                                  "\"scenes/Scene.scene.json\"}");
+                continue;
+            }
+            if (list.indexOf(name->text) >= 0) {
+                diagnostics.error(name->pos, path,
+                                  "the scene \"" + name->text + "\" is listed twice");
+                continue;
+            }
+            if (!std::filesystem::is_regular_file(contentDir / file->text))
+                diagnostics.error(file->pos, path,
+                                  "the scene file \"" + file->text + "\" does not exist");
+            list.scenes_.push_back({name->text, file->text});
+        }
+    }
+    errors = diagnostics.takeErrors();
+    return list;
+}
+
+int BuildList::indexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const BuildList::Entry* BuildList::at(int buildIndex) const {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= scenes_.size())
+        return nullptr;
+    return &scenes_[static_cast<std::size_t>(buildIndex)];
+}
+
+std::string BuildList::names() const {
+    std::string out;
+    for (const Entry& e : scenes_)
+        out += (out.empty() ? "" : ", ") + e.name;
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace engine
