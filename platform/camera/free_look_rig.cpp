@@ -1,0 +1,85 @@
+#include "platform/camera/free_look_rig.hpp"
+
+#include <algorithm>
+
+#include "platform/camera/heading.hpp"
+#include "platform/content/registry.hpp"
+#include "platform/object.hpp"
+#include "platform/world.hpp"
+
+namespace engine {
+namespace {
+Quat orbitRotation(float look, float tilt) {
+    return headingRotation(look) * Quat::axisAngle(Vec3::right(), tilt);
+}
+}  // namespace
+
+void FreeLookRig::awake() {
+    lookAngle_ = headingOf(object().transform().forward());
+    targetRotation_ = headingRotation(lookAngle_);
+}
+
+void FreeLookRig::onEnable() {
+    Object* followed = target.get();
+    pivot_ = followed ? followed->transform().position() + Vec3::up() * pivotHeight
+                      : object().transform().position();
+    rotation_ = orbitRotation(lookAngle_, tiltAngle_);
+    placeCamera(0);
+}
+
+void FreeLookRig::addLook(Vec2 delta) {
+    pendingLook_ = pendingLook_ + delta;
+}
+
+void FreeLookRig::realign() {
+    Object* followed = target.get();
+    if (!followed)
+        return;
+    lookAngle_ = headingOf(followed->transform().forward());
+    targetRotation_ = headingRotation(lookAngle_);
+}
+
+void FreeLookRig::lateUpdate() {
+    float dt = static_cast<float>(world().time().deltaTime);
+    turn();
+    if (Object* followed = target.get())
+        follow(*followed, dt);
+    placeCamera(dt);
+}
+
+void FreeLookRig::turn() {
+    lookAngle_ += pendingLook_.x * turnSpeed;
+    tiltAngle_ = std::clamp(tiltAngle_ - pendingLook_.y * turnSpeed, tiltMin, tiltMax);
+    pendingLook_ = {};
+    targetRotation_ = headingRotation(lookAngle_);
+}
+
+void FreeLookRig::follow(const Object& followed, float dt) {
+    Vec3 wanted = followed.transform().position() + Vec3::up() * pivotHeight;
+    pivot_ = lerp(pivot_, wanted, dampFactor(moveSpeed, dt));
+}
+
+void FreeLookRig::placeCamera(float dt) {
+    Quat wanted = targetRotation_ * Quat::axisAngle(Vec3::right(), tiltAngle_);
+    rotation_ =
+        turnSmoothing > 0 ? nlerp(rotation_, wanted, dampFactor(turnSmoothing, dt)) : wanted;
+    Transform& transform = object().transform();
+    transform.setRotation(rotation_);
+    transform.setPosition(pivot_ - rotation_ * Vec3::forward() * distance);
+}
+
+void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
+    t.field("target", &FreeLookRig::target)
+        .field("moveSpeed", &FreeLookRig::moveSpeed)
+        .field("turnSpeed", &FreeLookRig::turnSpeed)
+        .field("turnSmoothing", &FreeLookRig::turnSmoothing)
+        .field("tiltMin", &FreeLookRig::tiltMin)
+        .field("tiltMax", &FreeLookRig::tiltMax)
+        .field("distance", &FreeLookRig::distance)
+        .field("pivotHeight", &FreeLookRig::pivotHeight)
+        .op<&FreeLookRig::realign>("Realign");
+}
+
+static const Registration<FreeLookRig> registration("FreeLookRig");
+
+}  // namespace engine

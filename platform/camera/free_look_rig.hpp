@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/component.hpp"
+#include "platform/content/type_builder.hpp"
+#include "platform/math.hpp"
+#include "platform/ref.hpp"
+
+namespace engine {
+
+class Object;
+
+// The walking camera: a pivot that trails the character and a camera that orbits it from the
+// player's look input (mouse movement on the desktop, a drag on the phone's touch pad). The
+// rig's own object is the camera.
+class FreeLookRig : public ComponentOf<FreeLookRig> {
+public:
+    const char* typeName() const override { return "FreeLookRig"; }
+    void awake() override;
+    // A rig that comes into play jumps to its target instead of flying there.
+    void onEnable() override;
+    void lateUpdate() override;
+
+    // Look movement since the last frame, in input units: x turns right, y tilts up.
+    void addLook(Vec2 delta);
+    // Turns the rig to look the way its target faces: the look angle and the rotation it turns
+    // toward are taken from the target, so it settles straight behind it.
+    void realign();
+
+    float lookAngle() const { return lookAngle_; }
+    float tiltAngle() const { return tiltAngle_; }
+    Quat targetRotation() const { return targetRotation_; }
+    Vec3 pivot() const { return pivot_; }
+
+    static void describe(TypeBuilder<FreeLookRig>& t);
+
+    Ref<Object> target;
+    float moveSpeed = 8;       // how fast the pivot catches up with the target, per second
+    float turnSpeed = 1.5f;    // degrees per unit of look input
+    float turnSmoothing = 10;  // how fast the camera turns to the wanted angle; 0 turns at once
+    float tiltMin = -45;       // degrees; negative looks up from below
+    float tiltMax = 75;        // degrees; positive looks down from above
+    float distance = 4;        // camera distance from the pivot
+    float pivotHeight = 1.5f;  // pivot above the target's feet
+
+private:
+    void turn();
+    void follow(const Object& followed, float dt);
+    void placeCamera(float dt);
+
+    Vec2 pendingLook_{};
+    float lookAngle_ = 0;
+    float tiltAngle_ = 15;
+    Quat targetRotation_{};
+    Quat rotation_{};
+    Vec3 pivot_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "platform/character/walker.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/heading.hpp"
+#include "platform/content/registry.hpp"
+#include "platform/object.hpp"
+#include "platform/world.hpp"
+
+namespace engine {
+
+void Walker::setMoveInput(Vec2 input) {
+    moveInput_ = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.y, -1.0f, 1.0f)};
+}
+
+void Walker::setRunning(bool run) {
+    running_ = run;
+}
+
+void Walker::onDisable() {
+    moveInput_ = {};
+    speed_ = 0;
+}
+
+Vec3 Walker::wantedDirection() const {
+    Vec3 forward = Vec3::forward();
+    Vec3 right = Vec3::right();
+    if (const Object* view = camera.get()) {
+        float heading = headingOf(view->transform().forward());
+        forward = headingDirection(heading);
+        right = headingDirection(heading + 90.0f);
+    }
+    Vec3 wanted = forward * moveInput_.y + right * moveInput_.x;
+    // A diagonal is no faster than straight ahead.
+    float amount = length(wanted);
+    return amount > 1.0f ? wanted / amount : wanted;
+}
+
+void Walker::face(Vec3 direction, float dt) {
+    Transform& transform = object().transform();
+    float current = headingOf(transform.forward());
+    float next = moveAngleTowards(current, headingOf(direction), turnSpeed * dt);
+    transform.setRotation(headingRotation(next));
+}
+
+void Walker::update() {
+    float dt = static_cast<float>(world().time().deltaTime);
+    Vec3 direction = wantedDirection();
+    float pace = running_ ? runSpeed : walkSpeed;
+    Vec3 velocity = direction * pace;
+    speed_ = length(velocity);
+
+    Transform& transform = object().transform();
+    Vec3 position = transform.position() + velocity * dt;
+    position.y = groundHeight;
+    transform.setPosition(position);
+    if (speed_ > 0 && dt > 0)
+        face(direction, dt);
+}
+
+void Walker::describe(TypeBuilder<Walker>& t) {
+    t.field("camera", &Walker::camera)
+        .field("walkSpeed", &Walker::walkSpeed)
+        .field("runSpeed", &Walker::runSpeed)
+        .field("turnSpeed", &Walker::turnSpeed)
+        .field("groundHeight", &Walker::groundHeight)
+        .field("walkSet", &Walker::walkSet)
+        .field("runSet", &Walker::runSet)
+        .op<&Walker::toggleRun>("ToggleRun")
+        .op<&Walker::setRunning>("SetRunning");
+}
+
+static const Registration<Walker> registration("Walker");
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/component.hpp"
+#include "platform/content/type_builder.hpp"
+#include "platform/ref.hpp"
+
+namespace engine {
+
+class Object;
+
+// The vehicle's third-person camera: it swings round behind its target at `distance`, `height`
+// above it, looking at a point `lookHeight` above the target. It follows in late update, after
+// the vehicle has moved, and jumps straight behind the target when it comes into play.
+class FollowCamera : public ComponentOf<FollowCamera> {
+public:
+    const char* typeName() const override { return "FollowCamera"; }
+    void onEnable() override { snapPending_ = true; }
+    void lateUpdate() override;
+
+    void setDistance(float metres) { distance = metres; }
+    void setHeight(float metres) { height = metres; }
+    void setTarget(Object* newTarget);
+    // Puts the camera behind the target at once instead of easing there.
+    void snap();
+
+    static void describe(TypeBuilder<FollowCamera>& t);
+
+    Ref<Object> target;
+    float distance = 6;
+    float height = 2.5f;
+    float lookHeight = 1;
+    float headingDamping = 3;  // how fast it swings behind a turning target, per second
+    float heightDamping = 2;   // how fast it follows the target up and down, per second
+
+private:
+    void place(const Object& followed);
+
+    float heading_ = 0;
+    float cameraHeight_ = 0;
+    bool snapPending_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/component.hpp"
+#include "platform/content/type_builder.hpp"
+#include "platform/singleton.hpp"
+
+namespace engine {
+
+// Where driving input comes from: the desktop's keys, or the phone's on-screen controls.
+enum class InputKind { Keyboard = 0, Mobile = 1 };
+
+// Which on-screen control drives a vehicle when the input kind is mobile. The numbers are the
+// stored control preference.
+enum class MobileInputMode { Buttons = 0, Tilt = 1, SteeringWheel = 2, Joystick = 3 };
+inline constexpr int kMobileInputModeCount = 4;
+
+// The vehicle package's shared settings: one per scene, found through Instance(). Vehicles in a
+// scene without one drive from the keyboard.
+class VehicleSettings : public ComponentOf<VehicleSettings>, public Singleton<VehicleSettings> {
+public:
+    const char* typeName() const override { return "VehicleSettings"; }
+    void awake() override { registerInstance(*this); }
+
+    // A stored number outside 0..3 writes an error line and keeps the current mode.
+    void setMobileInputMode(int mode);
+
+    InputKind inputKind = InputKind::Keyboard;
+    MobileInputMode mobileInputMode = MobileInputMode::Buttons;
+
+    static void describe(TypeBuilder<VehicleSettings>& t);
+};
+
+}  // namespace engine

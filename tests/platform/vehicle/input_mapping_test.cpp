@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "platform/vehicle/vehicle_input.hpp"
+#include "platform/vehicle/vehicle_settings.hpp"
+#include "platform/world.hpp"
+#include "support/log_capture.hpp"
+
+namespace {
+
+using engine::ControlState;
+using engine::InputKind;
+using engine::MobileInputMode;
+using engine::VehicleInput;
+
+// Every control reads something, so a mode that looked at another mode's control would show it.
+ControlState touched(bool gas, bool brake, bool left, bool right) {
+    ControlState c;
+    c.gas = gas;
+    c.brake = brake;
+    c.left = left;
+    c.right = right;
+    c.tilt = 0.9f;
+    c.wheel = -0.4f;
+    c.stick = {0.7f, -0.6f};
+    c.keyThrottle = 0.5f;
+    c.keyBrake = 0.25f;
+    c.keySteer = -1;
+    return c;
+}
+ControlState tilted(float tilt) {
+    ControlState c = touched(false, true, false, false);
+    c.tilt = tilt;
+    return c;
+}
+ControlState stick(engine::Vec2 value) {
+    ControlState c = touched(true, true, true, true);
+    c.stick = value;
+    return c;
+}
+ControlState keys(float throttle, float brake, float steer) {
+    ControlState c = touched(true, false, false, true);
+    c.keyThrottle = throttle;
+    c.keyBrake = brake;
+    c.keySteer = steer;
+    return c;
+}
+
+struct MappingCase {
+    const char* name;
+    InputKind kind;
+    MobileInputMode mode;
+    ControlState controls;
+    VehicleInput expected;
+};
+
+TEST(VehicleInputMapping, EachModeReadsOnlyItsOwnControls) {
+    const MappingCase cases[] = {
+        {"keyboard reads the keys whatever the mobile mode",
+         InputKind::Keyboard,
+         MobileInputMode::Joystick,
+         touched(true, false, false, true),
+         {0.5f, 0.25f, -1}},
+        {"keys are clamped",
+         InputKind::Keyboard,
+         MobileInputMode::Buttons,
+         keys(3, -1, 4),
+         {1, 0, 1}},
+        {"buttons: gas and right",
+         InputKind::Mobile,
+         MobileInputMode::Buttons,
+         touched(true, false, false, true),
+         {1, 0, 1}},
+        {"buttons: brake and left",
+         InputKind::Mobile,
+         MobileInputMode::Buttons,
+         touched(false, true, true, false),
+         {0, 1, -1}},
+        {"buttons: left and right cancel",
+         InputKind::Mobile,
+         MobileInputMode::Buttons,
+         touched(true, false, true, true),
+         {1, 0, 0}},
+        {"tilt steers, the buttons are the pedals",
+         InputKind::Mobile,
+         MobileInputMode::Tilt,
+         touched(true, false, true, false),
+         {1, 0, 0.9f}},
+        {"tilt beyond full lock is clamped",
+         InputKind::Mobile,
+         MobileInputMode::Tilt,
+         tilted(-2.5f),
+         {0, 1, -1}},
+        {"the wheel steers, the buttons are the pedals",
+         InputKind::Mobile,
+         MobileInputMode::SteeringWheel,
+         touched(false, true, false, true),
+         {0, 1, -0.4f}},
+        {"joystick back and right brakes",
+         InputKind::Mobile,
+         MobileInputMode::Joystick,
+         touched(true, false, true, false),
+         {0, 0.6f, 0.7f}},
+        {"joystick forward and left, buttons ignored",
+         InputKind::Mobile,
+         MobileInputMode::Joystick,
+         stick({-0.6f, 0.8f}),
+         {0.8f, 0, -0.6f}},
+    };
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VehicleInput got = engine::mapControls(c.kind, c.mode, c.controls);
+        EXPECT_FLOAT_EQ(got.throttle, c.expected.throttle);
+        EXPECT_FLOAT_EQ(got.brake, c.expected.brake);
+        EXPECT_FLOAT_EQ(got.steer, c.expected.steer);
+    }
+}
+
+TEST(VehicleSettings, AStoredModeOutsideTheRangeIsRefusedWithAnErrorLine) {
+    testing_support::LogCapture log;
+    engine::World world;
+    auto& scene = world.createScene("S");
+    auto& settings = world.createObject("Settings", scene).addComponent<engine::VehicleSettings>();
+    world.activateScene(scene);
+    EXPECT_EQ(engine::VehicleSettings::Instance(), &settings);
+
+    settings.setMobileInputMode(2);
+    for (int bad : {-1, 4, 99}) {
+        settings.setMobileInputMode(bad);
+        EXPECT_EQ(settings.mobileInputMode, MobileInputMode::SteeringWheel);
+    }
+    ASSERT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.errors[1],
+              "VehicleSettings: mobile input mode 4 is outside 0..3; keeping mode 2");
+}
+
+}  // namespace
