@@ -1,0 +1,3 @@
+#include "LevelflowFixture.hpp"
+
+static const engine::Registration<levelflow_test::Probe> registration("LevelflowProbe");
