@@ -1,6 +1,10 @@
 #include "platform/content/assets.hpp"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/content/registry.hpp"
+#include "platform/content/value_reader.hpp"
 
 namespace engine {
 namespace {
@@ -33,8 +37,8 @@ const TypeInfo* Assets::loaderFor(const TypeInfo& type, const std::string& name)
                 return true;
         return false;
     };
-    if (type.loadAsset && handles(type))
-        return &type;
+    if (type.loadAsset || type.createAsset)
+        return (!type.loadAsset || handles(type)) ? &type : nullptr;
     // A field of a base type (any Asset, any texture) takes whichever registered type loads this
     // kind of file.
     for (const TypeInfo* t : Registry::get().types())
@@ -43,7 +47,8 @@ const TypeInfo* Assets::loaderFor(const TypeInfo& type, const std::string& name)
     return nullptr;
 }
 
-const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::string& error) {
+const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::string& error,
+                          std::vector<ContentError>* fileErrors) {
     if (const Asset* known = find(name)) {
         if (accepts(type, *known))
             return known;
@@ -70,17 +75,56 @@ const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::st
         return nullptr;
     }
     std::unique_ptr<Asset> asset;
-    try {
-        asset = loader->loadAsset(file);
-    } catch (const std::exception& e) {
-        error = "cannot load asset \"" + name + "\": " + e.what();
-        return nullptr;
+    if (!loader->loadAsset) {
+        asset = readJsonAsset(*loader, name, error, fileErrors);
+        if (!asset)
+            return nullptr;
+    } else {
+        try {
+            asset = loader->loadAsset(file);
+        } catch (const std::exception& e) {
+            error = "cannot load asset \"" + name + "\": " + e.what();
+            return nullptr;
+        }
     }
     if (!asset || !accepts(type, *asset)) {
         error = "asset \"" + name + "\" did not load as a " + type.name;
         return nullptr;
     }
     return &add(name, std::move(asset));
+}
+
+std::unique_ptr<Asset> Assets::readJsonAsset(const TypeInfo& type, const std::string& name,
+                                             std::string& error,
+                                             std::vector<ContentError>* fileErrors) {
+    std::ifstream in(root_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Diagnostics diagnostics(name);
+    JsonPath path;
+    JsonParseResult parsed = parseJson(text.str());
+    std::unique_ptr<Asset> asset = type.createAsset();
+    if (!parsed.ok)
+        diagnostics.error(parsed.errorPos, path, parsed.error);
+    else if (!parsed.root.isObject())
+        diagnostics.error(parsed.root.pos, path,
+                          "a " + type.name + " file is an object of its fields {...}");
+    else
+        ValueReader(diagnostics, path, this, nullptr)
+            .readFields(type, type.assetSelf(*asset), parsed.root, nullptr);
+    if (diagnostics.empty())
+        return asset;
+    std::size_t count = diagnostics.errors().size();
+    if (fileErrors) {
+        error = "asset \"" + name + "\" has " + std::to_string(count) +
+                (count == 1 ? " error" : " errors") + ", listed under its own name";
+        for (ContentError& e : diagnostics.takeErrors())
+            fileErrors->push_back(std::move(e));
+    } else {
+        error = "asset \"" + name +
+                "\" has errors, the first: " + diagnostics.errors().front().format();
+    }
+    return nullptr;
 }
 
 const Asset& Assets::add(const std::string& name, std::unique_ptr<Asset> asset) {

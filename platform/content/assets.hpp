@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/content/asset.hpp"
+#include "platform/content/content_error.hpp"
 #include "platform/content/type_info.hpp"
 
 namespace engine {
@@ -21,7 +22,9 @@ namespace engine {
 //       });
 //   });
 //
-// and components declare `engine::AssetRef<AudioClip> ButtonClick;` fields.
+// and components declare `engine::AssetRef<AudioClip> ButtonClick;` fields. An asset type that
+// registers fields and no loader (a material, an animation controller) is read from a JSON file
+// of those fields, like a record in a scene file; it may name other assets but no scene objects.
 class Assets {
 public:
     explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
@@ -32,7 +35,9 @@ public:
 
     // The asset `name` as `type`, loaded on first use; null, with `error` saying why, when the
     // name is malformed, the file is missing or unreadable, or the asset is of another type.
-    const Asset* load(const TypeInfo& type, const std::string& name, std::string& error);
+    // The errors inside a JSON asset file go to `fileErrors` when given.
+    const Asset* load(const TypeInfo& type, const std::string& name, std::string& error,
+                      std::vector<ContentError>* fileErrors = nullptr);
     template <class T>
     const T* load(const std::string& name, std::string& error);
 
@@ -43,6 +48,8 @@ public:
 
 private:
     const TypeInfo* loaderFor(const TypeInfo& type, const std::string& name) const;
+    std::unique_ptr<Asset> readJsonAsset(const TypeInfo& type, const std::string& name,
+                                         std::string& error, std::vector<ContentError>* fileErrors);
 
     std::filesystem::path root_;
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;

@@ -63,6 +63,14 @@ void Diagnostics::error(SourcePos pos, const JsonPath& path, std::string message
     errors_.push_back({file_, pos, path.text(), std::move(message)});
 }
 
+void Diagnostics::add(ContentError error) {
+    for (const ContentError& e : errors_)
+        if (e.file == error.file && e.pos.line == error.pos.line &&
+            e.pos.column == error.pos.column && e.message == error.message)
+            return;
+    errors_.push_back(std::move(error));
+}
+
 std::string allowedNames(std::string_view wrong, const std::vector<std::string>& names) {
     if (names.empty())
         return "there are none";

@@ -57,6 +57,8 @@ public:
     explicit Diagnostics(std::string file) : file_(std::move(file)) {}
 
     void error(SourcePos pos, const JsonPath& path, std::string message);
+    // An error of another file met on the way (an asset file the scene names).
+    void add(ContentError error);
     const std::vector<ContentError>& errors() const { return errors_; }
     std::vector<ContentError> takeErrors() { return std::move(errors_); }
     bool empty() const { return errors_.empty(); }

@@ -264,10 +264,14 @@ private:
         } else if constexpr (std::is_base_of_v<Asset, T>) {
             info.kind = TypeKind::Asset;
             info.isAsset = [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
+            info.assetSelf = [](Asset& a) -> void* { return static_cast<T*>(&a); };
+            if constexpr (std::is_default_constructible_v<T>)
+                info.createAsset = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
         } else {
             static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>,
                           "a registered record needs a default constructor and copy assignment");
             info.kind = TypeKind::Record;
+            info.makeRecord = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
         }
     }
 };

@@ -54,10 +54,16 @@ struct TypeInfo {
     bool (*isInstance)(const Component& component) = nullptr;
     void* (*self)(Component& component) = nullptr;  // the component as its own T*, for fields
 
+    // Records: a default-made instance, for the defaults in the docs.
+    std::shared_ptr<void> (*makeRecord)() = nullptr;
+
     // Assets.
     bool (*isAsset)(const Asset& asset) = nullptr;
     std::vector<std::string> extensions;  // file endings this type loads, e.g. ".wav"
     AssetLoader loadAsset;
+    // Asset types without a loader are read from a JSON file of their fields.
+    std::unique_ptr<Asset> (*createAsset)() = nullptr;
+    void* (*assetSelf)(Asset& asset) = nullptr;
 
     // A registered base type whose fields and operations this one shares.
     const std::type_info* base = nullptr;

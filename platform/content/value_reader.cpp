@@ -327,6 +327,10 @@ Entity* ValueReader::resolve(const JsonValue& json, Object* holder, bool wantCom
             return nullptr;
         }
     }
+    if (!scope_) {
+        error(json, "an asset file cannot name scene objects");
+        return nullptr;
+    }
     std::string why;
     Object* object = findByPath(ref.path, scope_->roots(), holder, why);
     if (!object) {
@@ -376,9 +380,12 @@ void ValueReader::readAsset(const ValueType& type, void* address, const JsonValu
     }
     const TypeInfo* info = Registry::get().find(*type.target);
     std::string why;
-    const Asset* asset = assets_->load(*info, json.text, why);
+    std::vector<ContentError> fileErrors;
+    const Asset* asset = assets_->load(*info, json.text, why, &fileErrors);
     if (!asset) {
         error(json, why);
+        for (ContentError& e : fileErrors)
+            diagnostics_.add(std::move(e));
         return;
     }
     type.setAsset(address, asset, label(json, "asset \"" + json.text + "\""));
