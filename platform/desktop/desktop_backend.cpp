@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "platform/app/app.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/desktop/audio_device.hpp"
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/font_atlas.hpp"
@@ -88,14 +90,15 @@ public:
     }
 
     void playAudio(World& world) override {
-        gather(world);
-        audio_.sync(scene_.audioSources);
+        sources_.clear();
+        world.audio().forEachSource([&](AudioSource& source) { sources_.push_back(&source); });
+        audio_.sync(sources_);
     }
 
     void draw(World& world) override {
         gather(world);
-        scene3d_.draw(scene_, Camera::main(world), nullptr, window_.width(), window_.height(),
-                      world.time().time);
+        scene3d_.draw(scene_, Camera::main(world), &world.renderSettings(), window_.width(),
+                      window_.height(), world.time().time);
         ui_.draw(scene_.canvases, window_.width(), window_.height());
         drawn_ = true;
     }
@@ -164,6 +167,7 @@ private:
     UiRenderer ui_;
     DesktopInput input_;
     FrameScene scene_;
+    std::vector<AudioSource*> sources_;
     SystemClock* clock_ = nullptr;
     std::uint64_t gatheredFrame_ = ~0ull;
     bool sdlStarted_ = false;

@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "platform/audio/audio_source.hpp"
 #include "platform/character/walker.hpp"
 #include "platform/object.hpp"
 #include "platform/render/light.hpp"
@@ -27,7 +26,6 @@ void FrameScene::clear() {
     sprites.clear();
     lines.clear();
     particles.clear();
-    audioSources.clear();
     walkers.clear();
     canvases.clear();
     sun = nullptr;
@@ -57,9 +55,7 @@ void FrameScene::gather(const World& world) {
             else if (type == typeid(Canvas) && !inCanvas) {
                 canvases.push_back(static_cast<const Canvas*>(c));
                 inCanvas = true;
-            } else if (type == typeid(AudioSource))
-                audioSources.push_back(static_cast<AudioSource*>(c));
-            else if (type == typeid(Walker))
+            } else if (type == typeid(Walker))
                 walkers.push_back(static_cast<Walker*>(c));
             else if (type == typeid(Light) && !sun &&
                      static_cast<const Light*>(c)->kind == LightKind::Directional) {

@@ -5,7 +5,6 @@
 
 namespace engine {
 
-class AudioSource;
 class Camera;
 class Canvas;
 class Light;
@@ -36,7 +35,6 @@ struct FrameScene {
     std::vector<SpriteItem> sprites;
     std::vector<const LineRenderer*> lines;
     std::vector<ParticleItem> particles;
-    std::vector<AudioSource*> audioSources;
     std::vector<Walker*> walkers;
     std::vector<const Canvas*> canvases;  // root canvases only, in the order met
     const Light* sun = nullptr;

@@ -340,10 +340,15 @@ void SceneRenderer::bindInstances(std::size_t first) {
 // A soft dark spot on the ground under each solid shape standing on it. The stencil lets each
 // pixel darken once, so a tractor built of many boxes casts one shadow, not a stack of them.
 void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
+    // Only the visible part of a spot claims its pixels.
+    glUniform1f(batchProgram_.uniform("uAlphaCutoff"), 0.06f);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     batch_.begin(textures_.softDisc());
+    const Vec3 sun = lighting_.sunDirection;
+    const float steep = std::max(std::fabs(sun.y), 0.3f);
+    const Vec3 sunShift{sun.x / steep, 0, sun.z / steep};
     for (const FrameScene::MeshItem& item : scene.meshes) {
         const Mesh* mesh = item.renderer->mesh.get();
         if (!mesh || mesh->primitive == MeshPrimitive::Plane || shapeIndex(mesh->primitive) < 0)
@@ -356,18 +361,22 @@ void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
         const float bottom = centre.y - tall * 0.5f;
         const float spanX = std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x);
         const float spanZ = std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z);
-        if (tall < 0.2f || bottom > 3.5f || bottom < -0.5f || spanX > 14 || spanZ > 14)
+        if (tall < 0.2f || bottom > 5.0f || bottom < -0.5f || spanX > 14 || spanZ > 14)
             continue;
-        const float strength = 0.34f * (1 - std::max(bottom, 0.0f) / 3.5f);
-        const float rx = spanX * 0.62f + 0.15f;
-        const float rz = spanZ * 0.62f + 0.15f;
+        const float strength = 0.55f * (1 - std::max(bottom, 0.0f) / 5.0f);
+        const float rx = spanX * 0.7f + 0.3f;
+        const float rz = spanZ * 0.7f + 0.3f;
+        // Pushed a little away from the sun, the more the higher the shape stands.
+        const float lift = std::min(std::max(centre.y, 0.0f) * 0.5f, 2.5f);
+        const float cx = centre.x + sunShift.x * lift;
+        const float cz = centre.z + sunShift.z * lift;
         const float h = kShadowGroundHeight;
-        batch_.quad({centre.x - rx, h, centre.z - rz}, {centre.x + rx, h, centre.z - rz},
-                    {centre.x + rx, h, centre.z + rz}, {centre.x - rx, h, centre.z + rz},
-                    {0.05f, 0.07f, 0.03f, strength});
+        batch_.quad({cx - rx, h, cz - rz}, {cx + rx, h, cz - rz}, {cx + rx, h, cz + rz},
+                    {cx - rx, h, cz + rz}, {0.06f, 0.09f, 0.04f, strength});
     }
     batch_.flush();
     glDisable(GL_STENCIL_TEST);
+    glUniform1f(batchProgram_.uniform("uAlphaCutoff"), 0.004f);
 }
 
 void SceneRenderer::drawSprites(const FrameScene& scene) {
@@ -419,7 +428,7 @@ void SceneRenderer::drawLines(const FrameScene& scene, const SceneView& view) {
 }
 
 void SceneRenderer::drawParticles(const FrameScene& scene, const SceneView& view, double time) {
-    batch_.begin(textures_.softDisc());
+    batch_.begin(textures_.puff());
     for (const FrameScene::ParticleItem& item : scene.particles) {
         const ParticleSystem* system = item.system;
         if (!system->isAlive())

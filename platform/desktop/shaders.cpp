@@ -165,10 +165,11 @@ uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
+uniform float uAlphaCutoff;
 out vec4 fragColor;
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor;
-    if (color.a < 0.004) discard;
+    if (color.a < uAlphaCutoff) discard;
     float distance = length(vWorld - uCameraPosition);
     float fog = 1.0 - exp(-pow(distance * uFogDensity, 2.0));
     fragColor = vec4(mix(color.rgb, uFogColor, clamp(fog, 0.0, 1.0)), color.a);

@@ -17,6 +17,7 @@ TextureCache::~TextureCache() {
             glDeleteTextures(1, &id);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &softDisc_);
+    glDeleteTextures(1, &puff_);
 }
 
 GLuint TextureCache::upload(const unsigned char* rgba, int width, int height, bool repeat) {
@@ -38,17 +39,24 @@ void TextureCache::createBuiltIns() {
     white_ = upload(white, 1, 1, true);
     constexpr int kSize = 64;
     std::vector<unsigned char> disc(kSize * kSize * 4);
+    std::vector<unsigned char> puff(kSize * kSize * 4);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
             float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);
-            float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-            auto* p = &disc[static_cast<std::size_t>((y * kSize + x) * 4)];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<unsigned char>(std::pow(a, 1.3f) * 255.0f);
+            const auto at = static_cast<std::size_t>((y * kSize + x) * 4);
+            // The spot: a solid core with a soft rim. The puff fades all the way out.
+            float t = std::clamp((1.0f - d) / 0.55f, 0.0f, 1.0f);
+            float spot = t * t * (3 - 2 * t);
+            float fade = std::clamp(1.0f - d, 0.0f, 1.0f);
+            disc[at] = disc[at + 1] = disc[at + 2] = 255;
+            disc[at + 3] = static_cast<unsigned char>(spot * 255.0f);
+            puff[at] = puff[at + 1] = puff[at + 2] = 255;
+            puff[at + 3] = static_cast<unsigned char>(fade * fade * 255.0f);
         }
     softDisc_ = upload(disc.data(), kSize, kSize, false);
+    puff_ = upload(puff.data(), kSize, kSize, false);
 }
 
 GLuint TextureCache::get(const Texture* texture) {

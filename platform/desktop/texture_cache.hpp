@@ -21,8 +21,10 @@ public:
     void createBuiltIns();
     GLuint get(const Texture* texture);
     GLuint white() const { return white_; }
-    // A soft round spot, for particles and blob shadows.
+    // A round spot with a soft rim, for blob shadows.
     GLuint softDisc() const { return softDisc_; }
+    // A round puff fading out from its centre, for particles.
+    GLuint puff() const { return puff_; }
 
     // Uploads RGBA8 pixels with mipmaps; returns the new texture.
     static GLuint upload(const unsigned char* rgba, int width, int height, bool repeat);
@@ -34,6 +36,7 @@ private:
     std::unordered_map<const Texture*, GLuint> textures_;
     GLuint white_ = 0;
     GLuint softDisc_ = 0;
+    GLuint puff_ = 0;
 };
 
 }  // namespace engine
