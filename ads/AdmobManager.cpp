@@ -21,6 +21,12 @@ void AdmobManager::ShowInterstitial() {
     guardInitialized();
 }
 
+void AdmobManager::ShowRewadedAd(std::function<void()> onSuccess, std::function<void()> onFailed) {
+    (void)onSuccess;
+    (void)onFailed;
+    guardInitialized();
+}
+
 void AdmobManager::describe(engine::TypeBuilder<AdmobManager>& t) {
     t.op<&AdmobManager::DestroyBanner>("DestroyBanner");
     t.op<&AdmobManager::ShowBannerAd>("ShowBannerAd");

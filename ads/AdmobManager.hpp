@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/singleton.hpp"
@@ -14,6 +16,8 @@ public:
     void DestroyBanner();
     void ShowBannerAd();
     void ShowInterstitial();
+    // Either action may be empty. Until ads are initialised neither runs.
+    void ShowRewadedAd(std::function<void()> onSuccess, std::function<void()> onFailed);
 
     static void describe(engine::TypeBuilder<AdmobManager>& t);
 

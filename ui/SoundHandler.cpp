@@ -2,6 +2,12 @@
 
 #include "core/StaticVariables.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/world.hpp"
+
+void SoundHandler::start() {
+    // Also when another handler is registered: its sources must not stop with the scene.
+    world().dontDestroyOnLoad(object());
+}
 
 void SoundHandler::PlayMusic(Music music) {
     if (music == Music::Gameplay)
@@ -47,6 +53,9 @@ void SoundHandler::describe(engine::TypeBuilder<SoundHandler>& t) {
     t.field("LevelFail", &SoundHandler::LevelFail);
     t.field("MainSource", &SoundHandler::MainSource);
     t.field("ClipSource", &SoundHandler::ClipSource);
+    // Action lists pass the track or the effect as a number.
+    t.op<static_cast<void (SoundHandler::*)(int)>(&SoundHandler::PlayMusic)>("PlayMusic");
+    t.op<static_cast<void (SoundHandler::*)(int)>(&SoundHandler::PlayAudio)>("PlayAudio");
 }
 
 static const engine::Registration<SoundHandler> registration("SoundHandler");

@@ -9,13 +9,15 @@
 #include "platform/ref.hpp"
 #include "platform/singleton.hpp"
 
-// Music and sound effects on two sources. Its owner fills in persistence across scenes and the
-// integer forms used by action lists; here is what the level flow plays.
+// Music and sound effects on two sources, one of each. It lives for the whole run, so the menu
+// music plays on while the menu screens load one another. Every sound it starts reads the saved
+// volume again; other screens set the sources' volumes directly when the settings change.
 class SoundHandler : public engine::ComponentOf<SoundHandler>,
                      public engine::Singleton<SoundHandler> {
 public:
     const char* typeName() const override { return "SoundHandler"; }
     void awake() override { registerInstance(*this); }
+    void start() override;
 
     engine::AssetRef<engine::AudioClip> MainMusic;
     engine::AssetRef<engine::AudioClip> Gameplay;
@@ -29,10 +31,15 @@ public:
     engine::Ref<engine::AudioSource> MainSource;
     engine::Ref<engine::AudioSource> ClipSource;
 
-    // Starts the track from its beginning at the saved music volume.
+    // Starts the track from its beginning at the saved music volume. A value that names no
+    // track plays the clip already on the music source again.
     void PlayMusic(Music music);
-    // Starts the effect at the saved sound volume, cutting off the one playing.
+    // Starts the effect at the saved sound volume, cutting off the one playing. A value that
+    // names no effect plays the clip already on the effect source again.
     void PlayAudio(Audio audio, bool loop);
+    // The forms that action lists bind: the track or effect as a number, effects not looped.
+    void PlayMusic(int music) { PlayMusic(static_cast<Music>(music)); }
+    void PlayAudio(int audio) { PlayAudio(static_cast<Audio>(audio), false); }
 
     static void describe(engine::TypeBuilder<SoundHandler>& t);
 
