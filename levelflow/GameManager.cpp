@@ -162,6 +162,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
     t.op<&GameManager::LevelFailedAnim>("LevelFailedAnim");
     t.op<&GameManager::LevelFailed>("LevelFailed");
     t.op<&GameManager::PlayAxeSound>("PlayAxeSound");
+    describeControl(t);
 }
 
 static const engine::Registration<GameManager> registration("GameManager");

@@ -14,7 +14,9 @@
 #include "platform/routine.hpp"
 #include "platform/singleton.hpp"
 
+class Controller;
 class LevelHandler;
+class LineHandler;
 
 // The gameplay scene's coordinator: prepares the scene, dresses the rigs and the tractor for
 // the player's choices, starts the selected level, ends it in completion or failure, turns the
@@ -48,6 +50,8 @@ public:
     engine::Authored<std::vector<engine::AssetRef<engine::Texture>>> TractorTextures;
     engine::Ref<engine::Object> MainCamera;
     engine::Ref<engine::Object> VehicleCamera;
+    engine::Ref<LineHandler> lineHandler;  // the route line
+    engine::Ref<Controller> PlayerController;  // the mode last switched to; none at first
 
     // Applies the saved character, vehicle and control mode, then starts the selected level.
     void StartGame();
@@ -61,6 +65,19 @@ public:
     void LevelFailed();
     // The axe sound after `time` seconds of scaled game time; calls do not cancel each other.
     void PlayAxeSound(float time);
+
+    // Control switching, placement and the vehicle camera (GameManagerControl.cpp).
+    // The active object tagged "Player", else the active one tagged "Animal", else none.
+    engine::Object* CurrentPlayer() const;
+    // Remembers the mode and plays its activation list, again if it is the current one.
+    void ChangeController(Controller& controller);
+    // The walker onto the marker, with the walking camera turned to look the way it faces.
+    void SetPlayerPosition(engine::Object& marker);
+    void SetVehiclePosition(engine::Object& marker);
+    void SetVehicleCameraDistance(float distance);
+    void SetVehicleCameraHeight(float height);
+    // The route line at the height of the road.
+    void LineRenderPos();
 
     // The event player. The routine plays its own copy of the list, so a list started by an
     // object that is then destroyed, or a one-record list built on the spot, plays to the end.
@@ -77,6 +94,7 @@ public:
     static void describe(engine::TypeBuilder<GameManager>& t);
 
 private:
+    static void describeControl(engine::TypeBuilder<GameManager>& t);
     engine::Routine startUp();
     static engine::Routine axeSoundAfter(float time);
     void dressRigs();

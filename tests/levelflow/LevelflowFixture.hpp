@@ -157,6 +157,7 @@ struct SoundRig {
 // inactive; level i pays 10 * (i + 1) coins and its start list notes 100 + i.
 struct LevelFixture : SceneFixture {
     explicit LevelFixture(int count = 3, std::vector<int> order = {}) {
+        hud.HUDCanvas = object("HUDCanvas");
         hud.CompletePanel = object("CompletePanel", false);
         hud.FailPanel = object("FailPanel", false);
         hud.CashText = object("CashText").addComponent<engine::Text>();
