@@ -1,0 +1,90 @@
+#include "platform/audio/audio_source.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio.hpp"
+#include "platform/world.hpp"
+
+namespace {
+
+// Quarter-second frames of real time.
+class Playing : public ::testing::Test {
+protected:
+    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    engine::Scene& scene = world.createScene("Sound");
+    engine::AudioSource& source =
+        world.createObject("Effects", scene).addComponent<engine::AudioSource>();
+    engine::AudioClip clip{1.0};  // one second
+
+    Playing() {
+        world.activateScene(scene);
+        source.setClip(&clip);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.runFrame();
+    }
+};
+
+TEST_F(Playing, AClipThatDoesNotLoopEndsOnItsOwnOnRealTime) {
+    world.setTimeScale(0);  // sound does not care
+    source.play();
+    frames(3);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_DOUBLE_EQ(source.time(), 0.75);
+    frames(1);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.time(), 0.0);
+}
+
+TEST_F(Playing, ALoopingClipWraps) {
+    source.loop = true;
+    source.play();
+    frames(5);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_DOUBLE_EQ(source.time(), 0.25);
+}
+
+TEST_F(Playing, PlayRestartsAndResumesAfterPause) {
+    source.play();
+    frames(2);
+    source.play();
+    EXPECT_EQ(source.time(), 0.0) << "play on a playing source starts over";
+    frames(2);
+    source.pause();
+    frames(4);
+    EXPECT_TRUE(source.isPaused());
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_DOUBLE_EQ(source.time(), 0.5);
+    source.play();
+    frames(1);
+    EXPECT_DOUBLE_EQ(source.time(), 0.75) << "resumed where it paused";
+}
+
+TEST_F(Playing, StopChangingTheClipOrSwitchingOffEndsThePlay) {
+    engine::AudioClip other{2.0};
+    source.play();
+    source.setClip(&other);
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    source.setEnabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(world.audio().sourceCount(), 0u);
+    source.setEnabled(true);
+    EXPECT_EQ(world.audio().sourceCount(), 1u);
+    source.setClip(nullptr);
+    source.play();
+    EXPECT_FALSE(source.isPlaying()) << "nothing to play";
+}
+
+TEST_F(Playing, VolumeIsClampedToZeroToOne) {
+    source.setVolume(1.5f);
+    EXPECT_EQ(source.volume(), 1.0f);
+    source.setVolume(-1.0f);
+    EXPECT_EQ(source.volume(), 0.0f);
+}
+
+}  // namespace
