@@ -28,7 +28,7 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 class DesktopBackend final : public Backend {
 public:
     explicit DesktopBackend(std::string contentDir)
-        : textures_(contentDir), audio_(contentDir), scene3d_(textures_), ui_(textures_, font_) {}
+        : contentDir_(contentDir), audio_(std::move(contentDir)) {}
     ~DesktopBackend() override { shutdown(); }
 
     const char* name() const override { return "desktop"; }
@@ -49,8 +49,11 @@ public:
         sdlStarted_ = true;
         if (!window_.open(settings) || !font_.load(kRegularFont, kBoldFont))
             return false;
-        textures_.createBuiltIns();
-        if (!scene3d_.create() || !ui_.create())
+        textures_ = std::make_unique<TextureCache>(contentDir_);
+        textures_->createBuiltIns();
+        scene3d_ = std::make_unique<SceneRenderer>(*textures_);
+        ui_ = std::make_unique<UiRenderer>(*textures_, font_);
+        if (!scene3d_->create() || !ui_->create())
             return false;
         audio_.open();
         refreshScreen();
@@ -96,10 +99,14 @@ public:
     }
 
     void draw(World& world) override {
+        if (!scene3d_)
+            return;
         gather(world);
-        scene3d_.draw(scene_, Camera::main(world), &world.renderSettings(), window_.width(),
-                      window_.height(), world.time().time);
-        ui_.draw(scene_.canvases, window_.width(), window_.height());
+        // The camera tagged "MainCamera", else whichever camera the scene has.
+        const Camera* main = Camera::main(world);
+        scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(),
+                       window_.width(), window_.height(), world.time().time);
+        ui_->draw(scene_.canvases, window_.width(), window_.height());
         drawn_ = true;
     }
 
@@ -115,6 +122,10 @@ public:
 
     void shutdown() override {
         audio_.close();
+        // GL objects go while their context is still there.
+        ui_.reset();
+        scene3d_.reset();
+        textures_.reset();
         window_.close();
         if (sdlStarted_)
             SDL_Quit();
@@ -159,12 +170,13 @@ private:
                          window_.height());
     }
 
+    std::string contentDir_;
     Window window_;
     FontAtlas font_;
-    TextureCache textures_;
     AudioDevice audio_;
-    SceneRenderer scene3d_;
-    UiRenderer ui_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> scene3d_;
+    std::unique_ptr<UiRenderer> ui_;
     DesktopInput input_;
     FrameScene scene_;
     std::vector<AudioSource*> sources_;

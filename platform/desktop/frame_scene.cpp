@@ -4,6 +4,7 @@
 
 #include "platform/character/walker.hpp"
 #include "platform/object.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -29,6 +30,7 @@ void FrameScene::clear() {
     walkers.clear();
     canvases.clear();
     sun = nullptr;
+    camera = nullptr;
 }
 
 void FrameScene::gather(const World& world) {
@@ -57,8 +59,12 @@ void FrameScene::gather(const World& world) {
                 inCanvas = true;
             } else if (type == typeid(Walker))
                 walkers.push_back(static_cast<Walker*>(c));
-            else if (type == typeid(Light) && !sun &&
-                     static_cast<const Light*>(c)->kind == LightKind::Directional) {
+            else if (type == typeid(Camera)) {
+                const auto* found = static_cast<const Camera*>(c);
+                if (!camera || found->depth < camera->depth)
+                    camera = found;
+            } else if (type == typeid(Light) && !sun &&
+                       static_cast<const Light*>(c)->kind == LightKind::Directional) {
                 sun = static_cast<const Light*>(c);
                 sunModel = model;
             }

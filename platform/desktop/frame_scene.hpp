@@ -37,6 +37,7 @@ struct FrameScene {
     std::vector<ParticleItem> particles;
     std::vector<Walker*> walkers;
     std::vector<const Canvas*> canvases;  // root canvases only, in the order met
+    const Camera* camera = nullptr;       // the enabled camera of lowest depth
     const Light* sun = nullptr;
     Mat4 sunModel;
 

@@ -24,7 +24,7 @@ namespace {
 // The look of the world around the scene: a clear summer day.
 constexpr Vec3 kZenith{0.30f, 0.55f, 0.88f};
 constexpr Vec3 kHorizon{0.74f, 0.85f, 0.95f};
-constexpr Vec3 kGroundHaze{0.55f, 0.60f, 0.55f};
+constexpr Vec3 kGroundHaze{0.50f, 0.62f, 0.42f};
 constexpr float kFogDensity = 0.0055f;
 constexpr float kShadowGroundHeight = 0.03f;
 
@@ -231,6 +231,10 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
     set3("uHorizon", kHorizon);
     set3("uGround", kGroundHaze);
     glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    glUniform1i(skyProgram_.uniform("uNoise"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_.noise());
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -289,6 +293,9 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
     glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE,
                        view.viewProjection.data());
     glUniform1i(meshProgram_.uniform("uTexture"), 0);
+    glUniform1i(meshProgram_.uniform("uNoise"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_.noise());
     const Lighting& l = lighting_;
     glUniform3f(meshProgram_.uniform("uSunDirection"), l.sunDirection.x, l.sunDirection.y,
                 l.sunDirection.z);

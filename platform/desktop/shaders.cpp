@@ -40,6 +40,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform sampler2D uNoise;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -48,21 +49,11 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
-float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x),
-               mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
     vec3 n = normalize(vNormal);
     float up = clamp(n.y, 0.0, 1.0);
-    float grain = noise(vWorld.xz * 1.7) * 0.6 + noise(vWorld.xz * 7.0) * 0.4;
+    float grain = texture(uNoise, vWorld.xz * 0.011).r * 0.55 + texture(uNoise, vWorld.xz * 0.09).g * 0.45;
     albedo.rgb *= mix(1.0, 0.86 + 0.26 * grain, smoothstep(0.6, 0.95, up));
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
@@ -97,26 +88,10 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec4 uTint;
+uniform sampler2D uNoise;
 out vec4 fragColor;
-float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x),
-               mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 float clouds(vec2 p) {
-    float sum = 0.0;
-    float amplitude = 0.55;
-    for (int i = 0; i < 4; ++i) {
-        sum += noise(p) * amplitude;
-        p = p * 2.03 + vec2(5.2, 1.3);
-        amplitude *= 0.5;
-    }
-    return sum;
+    return texture(uNoise, p * 0.09).r * 0.8 + texture(uNoise, p * 0.31).g * 0.2;
 }
 void main() {
     vec3 ray = normalize(uForward + vNdc.x * uTanHalf.x * uRight + vNdc.y * uTanHalf.y * uUp);
@@ -130,7 +105,7 @@ void main() {
     color += vec3(1.0, 0.92, 0.7) * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.18);
     if (height > 0.01) {
         vec2 plane = turned.xz / (turned.y + 0.12) * 1.4;
-        float cover = smoothstep(0.48, 0.78, clouds(plane));
+        float cover = smoothstep(0.5, 0.75, clouds(plane));
         float fade = smoothstep(0.01, 0.25, height);
         color = mix(color, vec3(1.0, 1.0, 0.98), cover * fade * 0.85);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/log.hpp"
@@ -10,6 +11,63 @@
 #include <stb_image.h>
 
 namespace engine {
+namespace {
+
+// Value noise on a lattice that wraps at `period` cells, so the texture tiles.
+float latticeNoise(float x, float y, int period, std::uint32_t salt) {
+    auto hash = [&](int ix, int iy) {
+        std::uint32_t h = static_cast<std::uint32_t>((ix % period + period) % period) * 73856093u ^
+                          static_cast<std::uint32_t>((iy % period + period) % period) * 19349663u ^
+                          salt * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return static_cast<float>(h & 0xffffu) / 65535.0f;
+    };
+    const int ix = static_cast<int>(std::floor(x));
+    const int iy = static_cast<int>(std::floor(y));
+    float fx = x - static_cast<float>(ix);
+    float fy = y - static_cast<float>(iy);
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    const float top = hash(ix, iy) + (hash(ix + 1, iy) - hash(ix, iy)) * fx;
+    const float bottom = hash(ix, iy + 1) + (hash(ix + 1, iy + 1) - hash(ix, iy + 1)) * fx;
+    return top + (bottom - top) * fy;
+}
+
+float fbm(float u, float v, int baseCells, int octaves, std::uint32_t salt) {
+    float sum = 0, amplitude = 0.5f, norm = 0;
+    int cells = baseCells;
+    for (int o = 0; o < octaves; ++o) {
+        sum += latticeNoise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells,
+                            salt + static_cast<std::uint32_t>(o)) *
+               amplitude;
+        norm += amplitude;
+        amplitude *= 0.5f;
+        cells *= 2;
+    }
+    return sum / norm;
+}
+
+// Made once at start-up: the sky and the ground read it instead of computing noise per pixel,
+// which software GL could not afford at full screen.
+GLuint makeNoise() {
+    constexpr int kSize = 256;
+    std::vector<unsigned char> pixels(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = static_cast<float>(x) / kSize;
+            const float v = static_cast<float>(y) / kSize;
+            auto* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = static_cast<unsigned char>(fbm(u, v, 4, 5, 1) * 255.0f);
+            p[1] = static_cast<unsigned char>(fbm(u, v, 16, 3, 7) * 255.0f);
+            p[2] = p[1];
+            p[3] = 255;
+        }
+    return TextureCache::upload(pixels.data(), kSize, kSize, true);
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [texture, id] : textures_)
@@ -18,6 +76,7 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &softDisc_);
     glDeleteTextures(1, &puff_);
+    glDeleteTextures(1, &noise_);
 }
 
 GLuint TextureCache::upload(const unsigned char* rgba, int width, int height, bool repeat) {
@@ -57,6 +116,7 @@ void TextureCache::createBuiltIns() {
         }
     softDisc_ = upload(disc.data(), kSize, kSize, false);
     puff_ = upload(puff.data(), kSize, kSize, false);
+    noise_ = makeNoise();
 }
 
 GLuint TextureCache::get(const Texture* texture) {

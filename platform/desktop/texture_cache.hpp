@@ -23,6 +23,8 @@ public:
     GLuint white() const { return white_; }
     // A round spot with a soft rim, for blob shadows.
     GLuint softDisc() const { return softDisc_; }
+    // Tileable noise: red is broad (clouds), green fine (grain on fields and lawns).
+    GLuint noise() const { return noise_; }
     // A round puff fading out from its centre, for particles.
     GLuint puff() const { return puff_; }
 
@@ -37,6 +39,7 @@ private:
     GLuint white_ = 0;
     GLuint softDisc_ = 0;
     GLuint puff_ = 0;
+    GLuint noise_ = 0;
 };
 
 }  // namespace engine

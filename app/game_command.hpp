@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace farm {
+
+struct CommonOptions;
+
+// How `farm` with no subcommand runs the game.
+struct GameOptions {
+    std::optional<std::string> scene;       // a build-list name; the list's first scene otherwise
+    std::optional<std::string> dataDir;     // where the saved preferences live
+    bool headless = false;                  // no window, virtual clock
+    std::optional<long> frames;             // stop after this many frames
+    std::optional<std::string> screenshot;  // PNG of the last frame
+    std::optional<std::uint64_t> seed;
+    bool stats = false;  // frame-time summary at the end
+};
+
+// The game's flags on the top-level command line.
+void addGameOptions(CLI::App& app, GameOptions& options);
+// Initialise, loop (input, frame, draw), shut down. Returns the program's exit status.
+int runGame(const CommonOptions& common, const GameOptions& options);
+
+// `farm imagecheck FILE`: fails unless the PNG shows a real picture (not blank, not one colour).
+void addImageCheckCommand(CLI::App& app, int& exitStatus);
+
+}  // namespace farm

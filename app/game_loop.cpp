@@ -1,0 +1,124 @@
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/commands.hpp"
+#include "app/game_command.hpp"
+#include "platform/app/app.hpp"
+#include "platform/backend.hpp"
+#include "platform/desktop/desktop_backend.hpp"
+#include "platform/frame_stats.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/log.hpp"
+#include "platform/prefs.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "platform/store/data_dir.hpp"
+#include "platform/store/sqlite_prefs.hpp"
+#include "platform/world.hpp"
+
+namespace farm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Taken while the program starts up, before main: the start of the cold-start figure.
+const Clock::time_point processStart = Clock::now();
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The scene to open: the one asked for, or the first of the build list. Empty, with an error
+// line listing the scenes there are, when it is not in the list.
+std::string firstScene(const engine::SceneManager& scenes, const GameOptions& options) {
+    const engine::BuildList& list = scenes.buildList();
+    if (list.scenes().empty()) {
+        engine::log::error("content/" + std::string(engine::BuildList::kFileName) +
+                           ": the build list names no scene to start with");
+        return {};
+    }
+    if (!options.scene)
+        return list.scenes().front().name;
+    if (list.indexOf(*options.scene) < 0) {
+        engine::log::error("--scene " + *options.scene + ": no such scene in the build list (" +
+                           list.names() + ")");
+        return {};
+    }
+    return *options.scene;
+}
+
+struct RunStats {
+    engine::FrameStats frames;
+    double firstFrameMs = -1;  // process start to the first frame showing the first scene
+};
+
+void printStats(const RunStats& run, const char* backend) {
+    engine::FrameStats::Summary s = run.frames.summary();
+    std::printf("stats (%s): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms", backend,
+                s.frames, s.medianMs, s.p95Ms, s.maxMs);
+    if (run.firstFrameMs >= 0)
+        std::printf("; first frame shown %.0f ms after start", run.firstFrameMs);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int runGame(const CommonOptions& common, const GameOptions& options) {
+    // Initialise.
+    const std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
+    std::unique_ptr<engine::PrefStore> prefs =
+        engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
+    engine::Prefs::setStore(prefs.get());
+
+    std::unique_ptr<engine::Backend> backend = options.headless
+                                                   ? engine::makeHeadlessBackend()
+                                                   : engine::makeDesktopBackend(common.contentDir);
+    if (!backend->create({})) {
+        engine::Prefs::setStore(nullptr);
+        return 1;
+    }
+    int status = 0;
+    {
+        engine::World world(backend->createClock());
+        if (options.seed)
+            world.app().random().setSeed(*options.seed);
+        engine::SceneManager scenes(world, common.contentDir);
+        const std::string scene = firstScene(scenes, options);
+        if (scene.empty()) {
+            status = 2;
+        } else {
+            scenes.loadScene(scene);
+            RunStats run;
+            bool screenshotTaken = false;
+
+            // Loop: input, frame, sound, draw.
+            for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+                const Clock::time_point started = Clock::now();
+                if (!backend->pollInput(world))
+                    break;
+                world.runFrame();
+                backend->playAudio(world);
+                backend->draw(world);
+                if (options.screenshot && options.frames && frame == *options.frames)
+                    screenshotTaken = backend->writeScreenshot(*options.screenshot);
+                backend->present();
+                run.frames.record(millisecondsSince(started));
+                if (run.firstFrameMs < 0 && scenes.activeScene())
+                    run.firstFrameMs = millisecondsSince(processStart);
+            }
+            // Closed before the last frame: the picture is the world as it was left.
+            if (options.screenshot && !screenshotTaken) {
+                backend->draw(world);
+                backend->writeScreenshot(*options.screenshot);
+            }
+            if (options.stats)
+                printStats(run, backend->name());
+        }
+    }
+
+    // Shut down.
+    backend->shutdown();
+    engine::Prefs::setStore(nullptr);
+    return status;
+}
+
+}  // namespace farm

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+
+#include "app/game_command.hpp"
+
+namespace farm {
+
+void addGameOptions(CLI::App& app, GameOptions& options) {
+    app.footer(
+        "With no subcommand, farm opens a window and plays from the first scene of the build "
+        "list.\nWithout a display, run it with --headless (or under xvfb-run).");
+    app.add_option("--scene", options.scene, "start in this scene of the build list");
+    app.add_option("--data-dir", options.dataDir,
+                   "folder of the saved preferences (default: FARM_DATA_DIR, "
+                   "$XDG_DATA_HOME/farm or ~/.local/share/farm)");
+    app.add_flag("--headless", options.headless,
+                 "no window: virtual clock, nothing drawn or heard");
+    app.add_option("--frames", options.frames, "stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
+    app.add_option("--seed", options.seed, "seed of the game's random numbers");
+    app.add_flag("--stats", options.stats,
+                 "print a frame-time summary (median, p95, max) and the time to the first frame");
+}
+
+}  // namespace farm
