@@ -44,7 +44,9 @@ std::string JsonPath::text() const {
     std::string out = "$";
     for (const Step& step : steps_) {
         if (step.key.empty()) {
-            out += "[" + std::to_string(step.index) + "]";
+            out += '[';
+            out += std::to_string(step.index);
+            out += ']';
         } else if (isIdentifier(step.key)) {
             out += ".";
             out += step.key;

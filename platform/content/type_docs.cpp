@@ -72,19 +72,19 @@ std::string defaultWords(const ValueType& type, const void* value) {
             return "\"" + *static_cast<const std::string*>(value) + "\"";
         case ValueKind::Vec2: {
             auto v = *static_cast<const Vec2*>(value);
-            return "[" + number(v.x) + ", " + number(v.y) + "]";
+            return std::string("[") + number(v.x) + ", " + number(v.y) + "]";
         }
         case ValueKind::Vec3: {
             auto v = *static_cast<const Vec3*>(value);
-            return "[" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + "]";
+            return std::string("[") + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + "]";
         }
         case ValueKind::Quat: {
             auto v = static_cast<const Quat*>(value)->eulerAngles();
-            return "[" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + "]";
+            return std::string("[") + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + "]";
         }
         case ValueKind::Color: {
             auto c = *static_cast<const Color*>(value);
-            return "[" + number(c.r) + ", " + number(c.g) + ", " + number(c.b) + ", " +
+            return std::string("[") + number(c.r) + ", " + number(c.g) + ", " + number(c.b) + ", " +
                    number(c.a) + "]";
         }
         case ValueKind::Enum: {
@@ -93,8 +93,9 @@ std::string defaultWords(const ValueType& type, const void* value) {
             return e ? e->first : std::to_string(type.getEnum(value));
         }
         case ValueKind::List:
-            return type.size(value) == 0 ? "[]"
-                                         : "(" + std::to_string(type.size(value)) + " entries)";
+            return type.size(value) == 0
+                       ? "[]"
+                       : std::string("(") + std::to_string(type.size(value)) + " entries)";
         case ValueKind::ActionList:
             return "[]";
         case ValueKind::Record:

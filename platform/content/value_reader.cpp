@@ -348,7 +348,7 @@ Entity* ValueReader::resolve(const JsonValue& json, Object* holder, bool wantCom
             }
             return c.get();
         }
-    error(json, "\"" + pathOf(*object) + "\" has no " + authoredType->name +
+    error(json, std::string("\"") + pathOf(*object) + "\" has no " + authoredType->name +
                     " component (it has: " + joined(componentNames(*object)) + ")");
     return nullptr;
 }
