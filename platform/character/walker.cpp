@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/animator.hpp"
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -14,8 +16,12 @@ void Walker::setMoveInput(Vec2 input) {
     moveInput_ = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.y, -1.0f, 1.0f)};
 }
 
-void Walker::setRunning(bool run) {
-    running_ = run;
+bool Walker::running() const {
+    if (running_)
+        return true;
+    const Animator* animator = object().getComponent<Animator>();
+    const AnimatorController* set = animator ? animator->controller() : nullptr;
+    return set && !runSet.empty() && set->name() == runSet;
 }
 
 void Walker::onDisable() {
@@ -44,12 +50,32 @@ void Walker::face(Vec3 direction, float dt) {
     transform.setRotation(headingRotation(next));
 }
 
+void Walker::tellAnimator(int pace) const {
+    Animator* animator = object().getComponent<Animator>();
+    const AnimatorController* set = animator ? animator->controller() : nullptr;
+    if (!set || paceParameter.empty())
+        return;
+    for (const AnimatorParameter& parameter : set->parameters)
+        if (parameter.kind == AnimatorParameterKind::Int && parameter.name == paceParameter) {
+            animator->setInteger(paceParameter, pace);
+            return;
+        }
+}
+
+void Walker::tellBody(Vec3 velocity) const {
+    // Only a kinematic body: one that is not would be moved a second time by the physics step.
+    if (Rigidbody* body = object().getComponent<Rigidbody>(); body && body->isKinematic)
+        body->velocity = velocity;
+}
+
 void Walker::update() {
     float dt = static_cast<float>(world().time().deltaTime);
     Vec3 direction = wantedDirection();
-    float pace = running_ ? runSpeed : walkSpeed;
-    Vec3 velocity = direction * pace;
+    bool run = running();
+    Vec3 velocity = direction * (run ? runSpeed : walkSpeed);
     speed_ = length(velocity);
+    tellAnimator(speed_ <= 0 ? 0 : run ? 2 : 1);
+    tellBody(velocity);
 
     Transform& transform = object().transform();
     Vec3 position = transform.position() + velocity * dt;
@@ -67,6 +93,7 @@ void Walker::describe(TypeBuilder<Walker>& t) {
         .field("groundHeight", &Walker::groundHeight)
         .field("walkSet", &Walker::walkSet)
         .field("runSet", &Walker::runSet)
+        .field("paceParameter", &Walker::paceParameter)
         .op<&Walker::toggleRun>("ToggleRun")
         .op<&Walker::setRunning>("SetRunning");
 }

@@ -11,8 +11,10 @@ namespace engine {
 class Object;
 
 // The walking character: moves on the ground from a stick or the keys, relative to the way the
-// camera looks, and turns to face where it goes. Walking or running picks the speed and the
-// movement set its animator plays.
+// camera looks, and turns to face where it goes. It runs while its run flag is set or while its
+// animator plays the movement set named `runSet` (the HUD's run button swaps the set). An
+// animator whose set has the integer parameter named `paceParameter` is told the pace: 0
+// standing, 1 walking, 2 running.
 class Walker : public ComponentOf<Walker> {
 public:
     const char* typeName() const override { return "Walker"; }
@@ -24,11 +26,11 @@ public:
     void setMoveInput(Vec2 input);
     Vec2 moveInput() const { return moveInput_; }
 
-    bool running() const { return running_; }
-    void setRunning(bool run);
-    void toggleRun() { setRunning(!running_); }
+    bool running() const;
+    void setRunning(bool run) { running_ = run; }
+    void toggleRun() { running_ = !running_; }
     // The movement set for the current pace: `runSet` or `walkSet`.
-    const std::string& movementSet() const { return running_ ? runSet : walkSet; }
+    const std::string& movementSet() const { return running() ? runSet : walkSet; }
 
     // Metres per second over the ground in the last update.
     float speed() const { return speed_; }
@@ -42,10 +44,13 @@ public:
     float groundHeight = 0;
     std::string walkSet;
     std::string runSet;
+    std::string paceParameter = "Pace";
 
 private:
     Vec3 wantedDirection() const;
     void face(Vec3 direction, float dt);
+    void tellAnimator(int pace) const;
+    void tellBody(Vec3 velocity) const;
 
     Vec2 moveInput_{};
     bool running_ = false;

@@ -1,6 +1,7 @@
 #include "platform/nav/nav_grid.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -11,6 +12,7 @@ constexpr int kSteps[NavGrid::kStepCount][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1
 }  // namespace
 
 void NavGrid::bake(const NavGridShape& shape, const std::vector<NavObstacle>& obstacles) {
+    assert(shape.cellSize > 0 && "NavGrid::bake: cellSize must be above 0");
     shape_ = shape;
     width_ = std::max(0, static_cast<int>(std::ceil((shape.max.x - shape.min.x) / shape.cellSize)));
     depth_ = std::max(0, static_cast<int>(std::ceil((shape.max.y - shape.min.y) / shape.cellSize)));

@@ -6,6 +6,7 @@
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/vehicle/control_state.hpp"
 #include "platform/world.hpp"
 
@@ -93,11 +94,22 @@ void ArcadeVehicle::move(float turnDegrees, float dt) {
         position.y = groundHeight;
         fallSpeed_ = 0;
     }
-    transform.setPosition(position);
-    pushVelocity({ground.x, fallSpeed_, ground.z});
+    place(position, dt);
 }
 
-void ArcadeVehicle::pushVelocity(Vec3) {}
+void ArcadeVehicle::place(Vec3 next, float dt) {
+    Transform& transform = object().transform();
+    Rigidbody* body = object().getComponent<Rigidbody>();
+    if (!body || !body->isActiveAndEnabled() || dt <= 0) {
+        transform.setPosition(next);
+        return;
+    }
+    Vec3 velocity = (next - transform.position()) / dt;
+    body->velocity = velocity;
+    // A body that is not kinematic is moved by the physics step that follows, by its velocity.
+    if (body->isKinematic)
+        transform.setPosition(next);
+}
 
 void ArcadeVehicle::describe(TypeBuilder<ArcadeVehicle>& t) {
     t.field("acceleration", &ArcadeVehicle::acceleration)

@@ -7,8 +7,8 @@ namespace engine {
 
 // A vehicle for flat farm ground: no wheels or suspension, just speed along its heading and a
 // turn rate. It reads the scene's driving controls through the shared settings each physics
-// step and moves its object; a body on it that is kinematic gets the same velocity, so trigger
-// zones see it moving.
+// step and moves its object. A rigidbody on the object gets the velocity of that move: a
+// kinematic one is moved here, one that is not is left to the physics step to move.
 class ArcadeVehicle : public ComponentOf<ArcadeVehicle> {
 public:
     const char* typeName() const override { return "ArcadeVehicle"; }
@@ -47,7 +47,8 @@ private:
     float nextSpeed(const VehicleInput& input, bool mayReverse, float dt) const;
     float turnRate(float steer) const;
     void move(float turnDegrees, float dt);
-    void pushVelocity(Vec3 velocity);
+    // Puts the vehicle at `next`, through its rigidbody when it has one.
+    void place(Vec3 next, float dt);
 
     bool inputEnabled_ = true;
     float speed_ = 0;

@@ -1,19 +1,24 @@
 #pragma once
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
+#include "platform/ui/pointer.hpp"
 
 namespace engine {
 
 class World;
 
-// The on-screen steering wheel's state. The wheel widget turns it while dragged; let go, it
-// springs back to centre.
-class SteeringWheel : public ComponentOf<SteeringWheel> {
+// The on-screen steering wheel, on its widget: a finger pressed on it turns it by going round
+// its centre, and it springs back to centre once let go. Code can turn it too (grab, setAngle,
+// letGo).
+class SteeringWheel : public ComponentOf<SteeringWheel>, public PointerHandler {
 public:
     const char* typeName() const override { return "SteeringWheel"; }
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerMove(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     // Degrees clockwise from centre, held within the lock.
     float angle() const { return angle_; }
@@ -33,7 +38,13 @@ public:
     static void describe(TypeBuilder<SteeringWheel>& t);
 
 private:
+    // Degrees counter-clockwise on the screen from the widget's centre to `screen`; false when
+    // the point is too near the centre to say.
+    bool pointerAngle(Vec2 screen, float& degrees) const;
+
     float angle_ = 0;
+    float grabbedAt_ = 0;  // pointer angle at the last press or move
+    int finger_ = -1;
     bool held_ = false;
 };
 

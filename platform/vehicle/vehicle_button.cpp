@@ -17,19 +17,21 @@ void VehicleButton::onEnable() {
 }
 
 void VehicleButton::onDisable() {
-    pressed_ = false;
+    Selectable::onDisable();
+    held_ = false;
     auto& buttons = live();
     buttons.erase(std::remove(buttons.begin(), buttons.end(), this), buttons.end());
 }
 
 bool VehicleButton::anyPressed(const World& world, ButtonRole role) {
     for (const VehicleButton* button : live())
-        if (button->role == role && button->pressed_ && &button->world() == &world)
+        if (button->role == role && button->pressed() && &button->world() == &world)
             return true;
     return false;
 }
 
 void VehicleButton::describe(TypeBuilder<VehicleButton>& t) {
+    describeSelectable(t);
     t.field("role", &VehicleButton::role)
         .op<&VehicleButton::press>("Press")
         .op<&VehicleButton::release>("Release");

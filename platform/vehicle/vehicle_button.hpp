@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace engine {
 
@@ -12,18 +12,19 @@ class World;
 // whether it is pressed.
 enum class ButtonRole { None = 0, Gas = 1, Brake = 2, Left = 3, Right = 4 };
 
-// An on-screen control button with a pressed state: true from pointer press to pointer release.
-// The HUD's pointer routing (or the desktop, from keys) presses and releases it.
-class VehicleButton : public ComponentOf<VehicleButton> {
+// An on-screen control button with a pressed state: held from a press on it until the finger
+// lifts or slides off, as the widgets' pointer routing reports. Code and the desktop's keys can
+// hold it too, through press() and release().
+class VehicleButton : public ComponentOf<VehicleButton, Selectable> {
 public:
     const char* typeName() const override { return "VehicleButton"; }
     void onEnable() override;
     // A button hidden while held never sees its release.
     void onDisable() override;
 
-    bool pressed() const { return pressed_; }
-    void press() { pressed_ = true; }
-    void release() { pressed_ = false; }
+    bool pressed() const { return isPressed() || held_; }
+    void press() { held_ = true; }
+    void release() { held_ = false; }
 
     // True when an enabled button of `role` in `world` is pressed.
     static bool anyPressed(const World& world, ButtonRole role);
@@ -34,7 +35,7 @@ public:
 
 private:
     static std::vector<VehicleButton*>& live();
-    bool pressed_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine

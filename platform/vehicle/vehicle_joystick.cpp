@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/registry.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -21,6 +22,7 @@ void VehicleJoystick::onEnable() {
 
 void VehicleJoystick::onDisable() {
     value_ = {};
+    finger_ = -1;
     auto& sticks = live();
     sticks.erase(std::remove(sticks.begin(), sticks.end(), this), sticks.end());
 }
@@ -28,6 +30,34 @@ void VehicleJoystick::onDisable() {
 void VehicleJoystick::setValue(Vec2 value) {
     float length = std::sqrt(value.x * value.x + value.y * value.y);
     value_ = length > 1.0f ? value * (1.0f / length) : value;
+}
+
+void VehicleJoystick::follow(Vec2 screen) {
+    Rect rect = world().ui().placeOf(object()).rect;
+    float radius = 0.5f * std::min(rect.width(), rect.height());
+    if (radius <= 0)
+        return;
+    Vec2 offset = screen - (rect.min + rect.max) * 0.5f;
+    setValue(offset * (1.0f / radius));
+}
+
+void VehicleJoystick::onPointerDown(const PointerEvent& e) {
+    if (finger_ >= 0)
+        return;
+    finger_ = e.finger;
+    follow(e.position);
+}
+
+void VehicleJoystick::onPointerMove(const PointerEvent& e) {
+    if (e.finger == finger_)
+        follow(e.position);
+}
+
+void VehicleJoystick::onPointerUp(const PointerEvent& e) {
+    if (e.finger != finger_)
+        return;
+    finger_ = -1;
+    centre();
 }
 
 const VehicleJoystick* VehicleJoystick::current(const World& world) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/animator.hpp"
 #include "platform/camera/heading.hpp"
 #include "platform/character/walker.hpp"
+#include "platform/content/assets.hpp"
 #include "platform/world.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
 class WalkerTest : public testing::Test {
 protected:
+    engine::Assets assets{""};  // outlives the world, whose animators point into it
     engine::World world;
     engine::Scene& scene = world.createScene("Farm");
     engine::Object& view = world.createObject("MainCamera", scene);
@@ -80,6 +84,39 @@ TEST_F(WalkerTest, StaysOnTheGroundAndStopsWhenLetGo) {
     EXPECT_EQ(position(), stoppedAt);
     EXPECT_FLOAT_EQ(engine::headingOf(farmer.transform().forward()), facing);
     EXPECT_FLOAT_EQ(walker.speed(), 0);
+}
+
+TEST_F(WalkerTest, TheAnimatorsMovementSetDecidesTheRunAndHearsThePace) {
+    auto movementSet = [&](const char* name, bool withPace) {
+        auto set = std::make_unique<engine::AnimatorController>();
+        if (withPace)
+            set->parameters.push_back({"Pace", engine::AnimatorParameterKind::Int, 0});
+        return static_cast<const engine::AnimatorController*>(&assets.add(name, std::move(set)));
+    };
+    const auto* walkSet = movementSet("PlayerWalkController", true);
+    const auto* runSet = movementSet("PlayerRunController", true);
+    auto& animator = farmer.addComponent<engine::Animator>();
+    animator.setController(walkSet);
+
+    walker.setMoveInput({0, 1});
+    runSeconds(0.1f);
+    EXPECT_FALSE(walker.running());
+    EXPECT_EQ(animator.getInteger("Pace"), 1);
+    animator.setController(runSet);  // what the HUD's run button does
+    runSeconds(0.1f);
+    EXPECT_TRUE(walker.running());
+    EXPECT_FLOAT_EQ(walker.speed(), walker.runSpeed);
+    EXPECT_EQ(animator.getInteger("Pace"), 2);
+    walker.setMoveInput({});
+    runSeconds(0.1f);
+    EXPECT_EQ(animator.getInteger("Pace"), 0);
+
+    // A movement set without the parameter is left alone, without error lines.
+    testing_support::LogCapture log;
+    animator.setController(movementSet("Other", false));
+    walker.setMoveInput({0, 1});
+    runSeconds(0.1f);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace

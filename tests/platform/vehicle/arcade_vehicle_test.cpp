@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera/heading.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/vehicle/arcade_vehicle.hpp"
 #include "platform/vehicle/steering_wheel.hpp"
 #include "platform/vehicle/vehicle_button.hpp"
@@ -189,6 +191,46 @@ TEST_F(DrivenVehicleTest, AVehicleTakenOutOfPlayComesBackAtRest) {
     body.transform().setPosition({50, 0, 50});
     body.setActive(true);
     EXPECT_FLOAT_EQ(vehicle.speed(), 0);
+}
+
+// Counts the bodies that drive into its zone.
+class ZoneCounter : public engine::ComponentOf<ZoneCounter> {
+public:
+    int entered = 0;
+    void onTriggerEnter(engine::Collider&) override { ++entered; }
+};
+
+TEST_F(DrivenVehicleTest, ItsBodyCarriesTheVelocityAndZonesSeeItArrive) {
+    body.addComponent<engine::BoxCollider>().size = {2, 2, 4};
+    auto& rigidbody = body.addComponent<engine::Rigidbody>();
+    rigidbody.isKinematic = true;
+    engine::Object& zone = world.createObject("Field", scene);
+    zone.transform().setPosition({0, 0, 12});
+    auto& trigger = zone.addComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {6, 2, 2};
+    auto& counter = zone.addComponent<ZoneCounter>();
+
+    gas.press();
+    runFrames(30);
+    EXPECT_EQ(counter.entered, 0);
+    EXPECT_NEAR(rigidbody.velocity.z, vehicle.speed(), 1e-3f);
+    EXPECT_NEAR(rigidbody.velocity.x, 0, 1e-3f);
+    runFrames(90);
+    EXPECT_EQ(counter.entered, 1);
+}
+
+TEST_F(DrivenVehicleTest, ABodyThatIsNotKinematicIsMovedByThePhysicsStepToTheSamePlace) {
+    body.addComponent<engine::Rigidbody>();
+    gas.press();
+    right.press();
+    runFrames(120);
+    engine::Object& twin = world.createObject("Twin", scene);
+    auto& reference = twin.addComponent<ArcadeVehicle>();
+    for (int i = 0; i < 100; ++i)
+        reference.drive({1, 0, 1}, kStep);
+    engine::Vec3 gap = position() - twin.transform().position();
+    EXPECT_LT(engine::length(gap), 1e-3f);
 }
 
 }  // namespace
