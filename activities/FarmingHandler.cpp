@@ -1,6 +1,65 @@
 #include "activities/FarmingHandler.hpp"
 
+#include <string>
+
+#include "core/RequireInstance.hpp"
+#include "levelflow/GameManager.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/log.hpp"
+#include "platform/tween/widget_tweens.hpp"
+#include "ui/UIHandler.hpp"
+
+namespace {
+constexpr double kFillSeconds = 1;
+
+// The integer part of the percentage, as the progress labels show it.
+std::string percentLabel(float percent) {
+    return std::to_string(static_cast<int>(percent)) + "%";
+}
+}  // namespace
+
+void FarmingHandler::StartFarming(FarmingBatches& set) {
+    batchesDetail = set;
+    batchesDetail.setLabel("active batch set");
+    set.ResetBatches();
+    totalCount = static_cast<int>(set.Batches.size());
+    if (totalCount == 0)
+        engine::log::error("FarmingHandler: batch set on '" + set.object().name() +
+                           "' has no batches; it shows 0% and never completes");
+    requireInstance<UIHandler>("UIHandler").FarmingFill->setFillAmount(0);
+    UpdateFarmingBatches();
+}
+
+void FarmingHandler::UpdateFarmingBatches() {
+    FarmingBatches* set = batchesDetail.get();
+    if (!set)
+        return;
+    if (totalCount == 0) {
+        // No share of nothing: the set stays at its start and never completes.
+        showProgress(0);
+        return;
+    }
+    // Single precision throughout, as the labels are specified: 3 of 5 left reads 39%.
+    const float remaining = static_cast<float>(set->Batches.size());
+    const float progress = 1.0f - remaining / static_cast<float>(totalCount);
+    const float percent = progress * 100.0f;
+    showProgress(progress);
+    if (progress == 1.0f && !set->isCompleted) {
+        set->isCompleted = true;
+        // Played on the game manager, so it goes on if the set's own object is switched off.
+        if (GameManager* manager = GameManager::Instance())
+            manager->InvokeEvents(set->OnComplete);
+    } else if (percent >= set->SemiCompletePercentage && !arrowsShown) {
+        arrowsShown = true;
+        set->ShowArrows();
+    }
+}
+
+void FarmingHandler::showProgress(float progress) {
+    UIHandler& hud = requireInstance<UIHandler>("UIHandler");
+    engine::tweenFillAmount(*hud.FarmingFill, progress, kFillSeconds);
+    hud.FarmingText->setText(percentLabel(progress * 100.0f));
+}
 
 void FarmingHandler::CheckBatch(engine::Object& batch) {
     if (!batchesDetail)
@@ -9,6 +68,9 @@ void FarmingHandler::CheckBatch(engine::Object& batch) {
 }
 
 void FarmingHandler::describe(engine::TypeBuilder<FarmingHandler>& t) {
+    t.field("ArrowBounce", &FarmingHandler::ArrowBounce);
+    t.op<&FarmingHandler::StartFarming>("StartFarming");
+    t.op<&FarmingHandler::UpdateFarmingBatches>("UpdateFarmingBatches");
     t.op<&FarmingHandler::CheckBatch>("CheckBatch");
 }
 
