@@ -50,7 +50,7 @@ public:
     engine::Authored<std::vector<engine::AssetRef<engine::Texture>>> TractorTextures;
     engine::Ref<engine::Object> MainCamera;
     engine::Ref<engine::Object> VehicleCamera;
-    engine::Ref<LineHandler> lineHandler;  // the route line
+    engine::Ref<LineHandler> lineHandler;      // the route line
     engine::Ref<Controller> PlayerController;  // the mode last switched to; none at first
 
     // Applies the saved character, vehicle and control mode, then starts the selected level.
