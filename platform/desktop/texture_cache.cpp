@@ -79,12 +79,49 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &noise_);
 }
 
+namespace {
+
+// The next smaller mip level: each texel the average of (up to) four of the level above.
+std::vector<unsigned char> halve(const std::vector<unsigned char>& level, int width, int height,
+                                 int& outWidth, int& outHeight) {
+    outWidth = std::max(1, width / 2);
+    outHeight = std::max(1, height / 2);
+    std::vector<unsigned char> smaller(static_cast<std::size_t>(outWidth) * outHeight * 4);
+    for (int y = 0; y < outHeight; ++y)
+        for (int x = 0; x < outWidth; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const int sx = std::min(x * 2 + dx, width - 1);
+                        const int sy = std::min(y * 2 + dy, height - 1);
+                        sum += level[static_cast<std::size_t>((sy * width + sx) * 4 + c)];
+                    }
+                smaller[static_cast<std::size_t>((y * outWidth + x) * 4 + c)] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+    return smaller;
+}
+
+}  // namespace
+
+// Mip levels are made here rather than by glGenerateMipmap: software GL compiles a blit
+// program for that on first use, which costs a third of a second at start-up.
 GLuint TextureCache::upload(const unsigned char* rgba, int width, int height, bool repeat) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<unsigned char> level(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    int w = width, h = height, mip = 0;
+    while (w > 1 || h > 1) {
+        int nextW = 0, nextH = 0;
+        level = halve(level, w, h, nextW, nextH);
+        w = nextW;
+        h = nextH;
+        glTexImage2D(GL_TEXTURE_2D, ++mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
