@@ -168,9 +168,6 @@ public:
     friend bool operator==(const TrackingIterator& a, const TrackingIterator& b) {
         return a.at_ == b.at_;
     }
-    friend bool operator!=(const TrackingIterator& a, const TrackingIterator& b) {
-        return a.at_ != b.at_;
-    }
 
 private:
     const char* at_;
