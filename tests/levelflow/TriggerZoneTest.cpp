@@ -43,19 +43,31 @@ struct ZoneFixture : LevelFixture {
 
 class TriggerZoneTest : public ZoneFixture, public ::testing::Test {};
 
-TEST_F(TriggerZoneTest, ATaggedBodyEntersStaysEveryStepAndLeaves) {
-    SoundRig& sound = addSound();
-    zone({"Animal", "Player"});
-    engine::Object& tractor = body("Tractor", "Player", true);
-    load();     // steps 1 to 5: the enter, then four stays
-    frames(1);  // five more stays
+// Both kinds of zone: a batch zone changes only what entering does.
+template <class Zone>
+void expectEnterAStayPerStepAndExit() {
+    ZoneFixture scene;
+    SoundRig& sound = scene.addSound();
+    scene.zone<Zone>({"Animal", "Player"});
+    engine::Object& tractor = scene.body("Tractor", "Player", true);
+    scene.load();     // steps 1 to 5: the enter, then four stays
+    scene.frames(1);  // five more stays
     tractor.transform().setPosition({50, 0, 0});
-    frames(2);  // the exit, and the last playbacks act
-    EXPECT_EQ(count(1), 1);
-    EXPECT_EQ(count(2), 9) << "one playback per physics step while inside";
-    EXPECT_EQ(count(3), 1);
+    scene.frames(2);  // the exit, and the last playbacks act
+    EXPECT_EQ(scene.count(1), 1);
+    EXPECT_EQ(scene.count(2), 9) << "one playback per physics step while inside";
+    EXPECT_EQ(scene.count(3), 1);
     EXPECT_EQ(sound.effects.clip(), &sound.batch);
     EXPECT_FALSE(sound.effects.loop);
+    EXPECT_TRUE(scene.log.errors.empty());
+}
+
+TEST(TriggerZoneStepTest, ATaggedBodyEntersStaysEveryStepAndLeaves) {
+    expectEnterAStayPerStepAndExit<TriggerHandler>();
+}
+
+TEST(TriggerZoneStepTest, ABatchZoneStaysEveryStepToo) {
+    expectEnterAStayPerStepAndExit<BatchTriggerHandler>();
 }
 
 TEST_F(TriggerZoneTest, AnUntaggedBodyCausesNothingAndAnEmptyTagListIsInert) {
