@@ -2,6 +2,7 @@
 // a stuck vehicle back onto the road.
 #include "core/RequireInstance.hpp"
 #include "core/StaticVariables.hpp"
+#include "levelflow/Controller.hpp"
 #include "levelflow/GameManager.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/authoring_error.hpp"
@@ -29,7 +30,10 @@ T& requireComponent(engine::Object& object, const char* what) {
 
 // The level's own vehicle model when the active control mode drives one, else the main vehicle.
 engine::Ref<engine::Object> respawnTarget(const GameManager& manager) {
-    return manager.Vehicle;  // PENDING: the control mode's own vehicle model
+    const Controller* controller = manager.PlayerController.get();
+    if (controller && controller->CustomVehicle)
+        return controller->CustomVehicleModel;
+    return manager.Vehicle;
 }
 
 }  // namespace
