@@ -67,7 +67,8 @@ void BM_NavLongPathNewGoal(benchmark::State& state) {
     std::vector<engine::Vec3> corners;
     const engine::Vec3 from{-95, 0, -95};
     const engine::Vec3 goals[] = {{95, 0, 95}, {94, 0, 95}};
-    if (!map.calculatePath(from, goals[0], corners))
+    // Warm: both floods have grown their buffers once.
+    if (!map.calculatePath(from, goals[0], corners) || !map.calculatePath(from, goals[1], corners))
         state.SkipWithError("no path across the farm");
     std::uint64_t before = bench::allocationCount();
     int turn = 0;

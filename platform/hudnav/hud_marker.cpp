@@ -45,7 +45,7 @@ bool HudMarker::activeMarkerPosition(const World& world, Vec3& position) {
 }
 
 void HudMarker::describe(TypeBuilder<HudMarker>& t) {
-    t.field("active", &HudMarker::active_).op<&HudMarker::setActive>("SetActive");
+    t.field("active", &HudMarker::active_).op<&HudMarker::setActive>("SetMarkerActive");
 }
 
 static const Registration<HudMarker> registration("HudMarker");

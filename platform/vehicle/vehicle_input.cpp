@@ -20,11 +20,7 @@ VehicleInput pedalsWith(const ControlState& c, float steer) {
     return {pressed(c.gas), pressed(c.brake), signedUnit(steer)};
 }
 
-}  // namespace
-
-VehicleInput mapControls(InputKind kind, MobileInputMode mode, const ControlState& c) {
-    if (kind == InputKind::Keyboard)
-        return {unit(c.keyThrottle), unit(c.keyBrake), signedUnit(c.keySteer)};
+VehicleInput touchControls(MobileInputMode mode, const ControlState& c) {
     switch (mode) {
         case MobileInputMode::Buttons:
             return pedalsWith(c, pressed(c.right) - pressed(c.left));
@@ -36,6 +32,19 @@ VehicleInput mapControls(InputKind kind, MobileInputMode mode, const ControlStat
             return {unit(c.stick.y), unit(-c.stick.y), signedUnit(c.stick.x)};
     }
     return {};
+}
+
+}  // namespace
+
+VehicleInput mapControls(InputKind kind, MobileInputMode mode, const ControlState& c) {
+    VehicleInput keys{unit(c.keyThrottle), unit(c.keyBrake), signedUnit(c.keySteer)};
+    if (kind == InputKind::Keyboard)
+        return keys;
+    VehicleInput touch = touchControls(mode, c);
+    // Keys still drive with the phone's controls showing (a desktop playing the mobile game):
+    // they add to the pedals and, while held, take the steering.
+    return {std::max(touch.throttle, keys.throttle), std::max(touch.brake, keys.brake),
+            keys.steer != 0 ? keys.steer : touch.steer};
 }
 
 }  // namespace engine

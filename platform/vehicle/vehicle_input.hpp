@@ -29,7 +29,8 @@ struct ControlState {
     float keySteer = 0;
 };
 
-// The one place where an input kind and mode become throttle, brake and steer.
+// The one place where an input kind and mode become throttle, brake and steer. With the mobile
+// kind the keys work alongside the chosen mode's control.
 VehicleInput mapControls(InputKind kind, MobileInputMode mode, const ControlState& controls);
 
 }  // namespace engine

@@ -22,9 +22,6 @@ ControlState touched(bool gas, bool brake, bool left, bool right) {
     c.tilt = 0.9f;
     c.wheel = -0.4f;
     c.stick = {0.7f, -0.6f};
-    c.keyThrottle = 0.5f;
-    c.keyBrake = 0.25f;
-    c.keySteer = -1;
     return c;
 }
 ControlState tilted(float tilt) {
@@ -37,8 +34,7 @@ ControlState stick(engine::Vec2 value) {
     c.stick = value;
     return c;
 }
-ControlState keys(float throttle, float brake, float steer) {
-    ControlState c = touched(true, false, false, true);
+ControlState keys(ControlState c, float throttle, float brake, float steer) {
     c.keyThrottle = throttle;
     c.keyBrake = brake;
     c.keySteer = steer;
@@ -55,15 +51,15 @@ struct MappingCase {
 
 TEST(VehicleInputMapping, EachModeReadsOnlyItsOwnControls) {
     const MappingCase cases[] = {
-        {"keyboard reads the keys whatever the mobile mode",
+        {"keyboard reads only the keys",
          InputKind::Keyboard,
          MobileInputMode::Joystick,
-         touched(true, false, false, true),
+         keys(touched(true, false, false, true), 0.5f, 0.25f, -1),
          {0.5f, 0.25f, -1}},
         {"keys are clamped",
          InputKind::Keyboard,
          MobileInputMode::Buttons,
-         keys(3, -1, 4),
+         keys({}, 3, -1, 4),
          {1, 0, 1}},
         {"buttons: gas and right",
          InputKind::Mobile,
@@ -105,6 +101,16 @@ TEST(VehicleInputMapping, EachModeReadsOnlyItsOwnControls) {
          MobileInputMode::Joystick,
          stick({-0.6f, 0.8f}),
          {0.8f, 0, -0.6f}},
+        {"on the phone layout, keys add to the pedals and take the steering while held",
+         InputKind::Mobile,
+         MobileInputMode::Tilt,
+         keys(touched(false, true, false, false), 0.5f, 0, -1),
+         {0.5f, 1, -1}},
+        {"released keys leave the steering to the mode",
+         InputKind::Mobile,
+         MobileInputMode::SteeringWheel,
+         keys(touched(true, false, false, false), 0, 0.3f, 0),
+         {1, 0.3f, -0.4f}},
     };
     for (const MappingCase& c : cases) {
         SCOPED_TRACE(c.name);
