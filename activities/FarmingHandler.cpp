@@ -39,7 +39,7 @@ void FarmingHandler::UpdateFarmingBatches() {
         showProgress(0);
         return;
     }
-    // Single precision throughout, as the labels are specified: 3 of 5 left reads 39%.
+    // Single precision throughout: with 3 of 5 left the label reads 39%, not 40%.
     const float remaining = static_cast<float>(set->Batches.size());
     const float progress = 1.0f - remaining / static_cast<float>(totalCount);
     const float percent = progress * 100.0f;
