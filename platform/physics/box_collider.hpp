@@ -11,6 +11,7 @@ public:
     const char* typeName() const override { return "BoxCollider"; }
 
     WorldShape shapeAt(const Pose& pose) const override;
+    Vec3 extent() const override { return size; }
 
     Vec3 size = Vec3::one();
 };

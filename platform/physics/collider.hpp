@@ -19,6 +19,8 @@ public:
     Vec3 center;  // in the object's local space
 
     virtual WorldShape shapeAt(const Pose& pose) const = 0;
+    // The shape's own size (a box's size, a ball's radius on every axis).
+    virtual Vec3 extent() const = 0;
     WorldShape worldShape() const;
     Rigidbody* attachedRigidbody() const;
 

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "platform/authoring_error.hpp"
@@ -63,8 +64,10 @@ void Physics::add(Collider& collider) {
     entry.collider = &collider;
     entry.handle = collider.handle();
     entry.body = nullptr;
+    entry.remembered = false;
     collider.slot_.index = slot;
     ++live_;
+    listsStale_ = true;
 }
 
 void Physics::remove(Collider& collider) {
@@ -88,6 +91,7 @@ void Physics::remove(Collider& collider) {
     freeSlots_.push_back(slot);
     collider.slot_.index = kNoSlot;
     --live_;
+    listsStale_ = true;
     for (const auto& [other, handle] : others)
         if (Collider* stays = live(other, handle))
             notify(*stays, collider, static_cast<int>(EventKind::Exit));
@@ -95,18 +99,17 @@ void Physics::remove(Collider& collider) {
 
 void Physics::addBody(Rigidbody& body) {
     bodies_.add(body, body.slot_);
-    bodyIndexStale_ = true;
+    bodyIndexStale_ = shapesStale_ = true;
 }
 
 void Physics::removeBody(Rigidbody& body) {
     bodies_.remove(body.slot_);
-    bodyIndexStale_ = true;
+    bodyIndexStale_ = shapesStale_ = true;
 }
 
 void Physics::setCellSize(float size) {
     grid_.setCellSize(size);
-    previousStatics_.clear();  // rebuild at the next step
-    previousStaticBounds_.clear();
+    gridStale_ = true;
 }
 
 Collider* Physics::live(std::uint32_t slot, Handle handle) const {
@@ -157,29 +160,88 @@ Rigidbody* Physics::bodyOf(const Object& object) const {
     return nullptr;
 }
 
-void Physics::refreshShapes() {
+Physics::Local Physics::localOf(const Object& node) {
+    const Transform& t = node.transform();
+    return {t.localPosition(), t.localRotation(), t.localScale()};
+}
+
+namespace {
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    // Plain floats without padding: equal bits, equal values (and an unchanged NaN stays put).
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool Physics::unchanged(const Entry& entry) const {
+    if (!entry.remembered)
+        return false;
+    const Collider& c = *entry.collider;
+    const Vec3 extent = c.extent();
+    if (!sameBits(entry.center, c.center) || !sameBits(entry.extent, extent))
+        return false;
+    const Object* o = &c.object();
+    for (std::size_t i = 0; i < entry.depth; ++i, o = o->parent()) {
+        const Link& link = entry.chain[i];
+        if (o != link.node)
+            return false;
+        const Local now = localOf(*o);
+        if (!sameBits(now, link.local))
+            return false;
+    }
+    return o == nullptr;  // the chain has not grown a parent
+}
+
+void Physics::recompute(Entry& entry) {
+    const Object& o = entry.collider->object();
+    entry.body = bodyOf(o);
+    entry.shape = entry.collider->shapeAt(worldPose(o));
+    entry.center = entry.collider->center;
+    entry.extent = entry.collider->extent();
+    entry.depth = 0;
+    const Object* node = &o;
+    for (; node && entry.depth < kRememberedDepth; node = node->parent())
+        entry.chain[entry.depth++] = {node, localOf(*node)};
+    // A deeper chain is computed afresh every step.
+    entry.remembered = node == nullptr;
+}
+
+void Physics::rebuildLists() {
     statics_.clear();
     movers_.clear();
-    staticBounds_.clear();
-    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
-        Entry& entry = entries_[slot];
-        if (!entry.collider)
+    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot)
+        if (entries_[slot].collider)
+            (entries_[slot].body ? movers_ : statics_).push_back(slot);
+    listsStale_ = false;
+    gridStale_ = true;
+}
+
+void Physics::refreshShapes() {
+    // Patches and zones rarely move: a shape whose transform chain and collider read as they
+    // did is left as it was, and the grid of statics is rebuilt only when one of them changed.
+    const bool all = shapesStale_;
+    shapesStale_ = false;
+    for (Entry& entry : entries_) {
+        if (!entry.collider || (!all && unchanged(entry)))
             continue;
-        const Object& o = entry.collider->object();
-        entry.body = bodyOf(o);
-        entry.shape = entry.collider->shapeAt(worldPose(o));
-        if (entry.body) {
-            movers_.push_back(slot);
-        } else {
-            statics_.push_back(slot);
-            staticBounds_.push_back(entry.shape.bounds);
-        }
+        const bool wasMover = entry.body != nullptr;
+        const Aabb before = entry.shape.bounds;
+        recompute(entry);
+        const bool isMover = entry.body != nullptr;
+        if (wasMover != isMover)
+            listsStale_ = true;  // reparented onto or off a body, or a body came or went
+        if (!isMover && (wasMover || before != entry.shape.bounds))
+            gridStale_ = true;
     }
-    // Patches and zones rarely move: the grid is rebuilt only when one did, or came or went.
-    if (statics_ != previousStatics_ || staticBounds_ != previousStaticBounds_) {
+    if (listsStale_)
+        rebuildLists();
+    if (gridStale_) {
+        staticBounds_.clear();
+        for (std::uint32_t slot : statics_)
+            staticBounds_.push_back(entries_[slot].shape.bounds);
         grid_.build(staticBounds_, statics_);
-        previousStatics_ = statics_;
-        previousStaticBounds_ = staticBounds_;
+        gridStale_ = false;
     }
 }
 

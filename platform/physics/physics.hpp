@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -67,13 +68,30 @@ public:
 
 private:
     enum class EventKind : std::uint8_t { Exit, Enter, Stay };
+    // One level of the transform chain a shape was computed from, compared bit for bit.
+    struct Local {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    struct Link {
+        const Object* node = nullptr;
+        Local local;
+    };
+    static constexpr std::size_t kRememberedDepth = 4;
     struct Entry {
         Collider* collider = nullptr;
         Handle handle;
         Rigidbody* body = nullptr;
         WorldShape shape;
         std::uint32_t visited = 0;  // last query that offered this entry
+        // What `shape` was computed from; while it all reads the same, the shape stands.
+        std::array<Link, kRememberedDepth> chain{};
+        std::uint8_t depth = 0;
+        bool remembered = false;  // false: compute at the next step
+        Vec3 center, extent;
     };
+    static Local localOf(const Object& node);
     struct Contact {
         std::uint32_t a, b;      // entry slots, a < b
         bool announced = false;  // its enter was delivered
@@ -91,6 +109,9 @@ private:
     void refreshBodyIndex();
     Rigidbody* bodyOf(const Object& object) const;
     void refreshShapes();
+    bool unchanged(const Entry& entry) const;
+    void recompute(Entry& entry);
+    void rebuildLists();
     void findContacts();
     void consider(std::uint32_t a, std::uint32_t b);
     void diffContacts();
@@ -110,8 +131,9 @@ private:
     std::vector<std::uint32_t> statics_;  // slots without a body
     std::vector<std::uint32_t> movers_;   // slots with one
     std::vector<Aabb> staticBounds_;
-    std::vector<Aabb> previousStaticBounds_;
-    std::vector<std::uint32_t> previousStatics_;
+    bool listsStale_ = true;   // a collider came or went
+    bool shapesStale_ = true;  // the bodies changed: every shape's body is in doubt
+    bool gridStale_ = true;
     StaticGrid grid_;
     std::uint32_t query_ = 0;
 

@@ -22,16 +22,21 @@ bool boxSphere(const Aabb& box, Vec3 center, float radius) {
 
 WorldShape boxShape(Vec3 center, Quat rotation, Vec3 halfSize) {
     halfSize = absolute(halfSize);
-    // Each world axis gets the reach of the three turned box axes along it.
-    Vec3 ax = absolute(rotation * Vec3{halfSize.x, 0, 0});
-    Vec3 ay = absolute(rotation * Vec3{0, halfSize.y, 0});
-    Vec3 az = absolute(rotation * Vec3{0, 0, halfSize.z});
-    Vec3 reach = ax + ay + az;
     WorldShape s;
     s.kind = ShapeKind::Box;
     s.center = center;
     s.rotation = rotation;
     s.halfSize = halfSize;
+    // Each world axis gets the reach of the three turned box axes along it: |R| * halfSize, with
+    // R the rotation's matrix.
+    const float x = rotation.x, y = rotation.y, z = rotation.z, w = rotation.w;
+    const float r00 = 1 - 2 * (y * y + z * z), r01 = 2 * (x * y - w * z), r02 = 2 * (x * z + w * y);
+    const float r10 = 2 * (x * y + w * z), r11 = 1 - 2 * (x * x + z * z), r12 = 2 * (y * z - w * x);
+    const float r20 = 2 * (x * z - w * y), r21 = 2 * (y * z + w * x), r22 = 1 - 2 * (x * x + y * y);
+    Vec3 reach{
+        std::fabs(r00) * halfSize.x + std::fabs(r01) * halfSize.y + std::fabs(r02) * halfSize.z,
+        std::fabs(r10) * halfSize.x + std::fabs(r11) * halfSize.y + std::fabs(r12) * halfSize.z,
+        std::fabs(r20) * halfSize.x + std::fabs(r21) * halfSize.y + std::fabs(r22) * halfSize.z};
     s.bounds = {center - reach, center + reach};
     return s;
 }

@@ -11,6 +11,7 @@ public:
     const char* typeName() const override { return "SphereCollider"; }
 
     WorldShape shapeAt(const Pose& pose) const override;
+    Vec3 extent() const override { return {radius, radius, radius}; }
 
     float radius = 0.5f;
 };

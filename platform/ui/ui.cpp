@@ -100,7 +100,7 @@ Object* Ui::hitTest(Object& node, const Rect& parent, float scale, Vec2 point, b
     for (std::size_t i = children.size(); i-- > 0;)
         if (Object* hit = hitTest(*children[i], rect, scale, point, false))
             return hit;
-    return catchesPointer(node) && rect.contains(point) ? &node : nullptr;
+    return rect.contains(point) && catchesPointer(node) ? &node : nullptr;
 }
 
 }  // namespace engine

@@ -46,9 +46,9 @@ private:
 // One physics step per frame.
 class Triggers : public ::testing::Test {
 protected:
+    Journal journal;  // before the world: its teardown still writes exits
     engine::World world{std::make_unique<engine::VirtualClock>(0.02)};
     engine::Scene& scene = world.createScene("Field");
-    Journal journal;
 
     Triggers() { world.activateScene(scene); }
 
@@ -208,6 +208,30 @@ TEST_F(Triggers, ABodyCrossingAFieldMeetsEachPatchOnItsPathOnceAndNoOther) {
     }
     EXPECT_EQ(enters, 20);
     EXPECT_EQ(exits, 20);
+}
+
+TEST_F(Triggers, StaticsMovedByCodeOrThroughTheirParentAreSeenAtTheNextStep) {
+    mover("Cow", {0, 0, 0});
+    Object& z = zone("Zone", {10, 0, 0});
+    Object& field = world.createObject("Field", scene);
+    field.transform().setPosition({0, 0, 20});
+    Object& patch = box("Patch", {0, 0, 0}, true);
+    patch.setParent(&field);
+    patch.transform().setLocalPosition({0, 0, 0});
+    step();
+    EXPECT_TRUE(take().empty());
+    z.transform().setPosition({0, 0, 0});  // placed onto the resting cow
+    step();
+    EXPECT_EQ(take(), (Journal{"Cow.enter(Zone)", "Zone.enter(Cow)"}));
+    field.transform().setPosition({0, 0, 0});  // the patch moves with its parent
+    step();
+    EXPECT_EQ(take(), (Journal{"Cow.enter(Patch)", "Patch.enter(Cow)", "Cow.stay(Zone)",
+                               "Zone.stay(Cow)"}));
+    z.getComponent<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+    z.transform().setPosition({0.9f, 0, 0});  // shrunk and moved off the cow's unit box
+    step();
+    EXPECT_EQ(take(),
+              (Journal{"Cow.exit(Zone)", "Zone.exit(Cow)", "Cow.stay(Patch)", "Patch.stay(Cow)"}));
 }
 
 TEST_F(Triggers, StaticSolidsAreListedForTheNavigationBake) {
