@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
+#include "platform/desktop/obj_reader.hpp"
 #include "platform/desktop/primitive_mesh.hpp"
 #include "platform/desktop/shaders.hpp"
 #include "platform/desktop/texture_cache.hpp"
+#include "platform/log.hpp"
 #include "platform/object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
@@ -90,7 +93,7 @@ float hash01(std::uint32_t index, std::uint32_t salt) {
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& mesh : shapes_) {
+    for (GpuMesh& mesh : meshes_) {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
         glDeleteVertexArrays(1, &mesh.vao);
@@ -117,39 +120,68 @@ bool SceneRenderer::create() {
 }
 
 void SceneRenderer::createMeshes() {
-    const MeshPrimitive kinds[4] = {MeshPrimitive::Box, MeshPrimitive::Cylinder,
-                                    MeshPrimitive::Sphere, MeshPrimitive::Plane};
-    for (int i = 0; i < 4; ++i) {
-        MeshData data = buildPrimitive(kinds[i]);
-        GpuMesh& mesh = shapes_[static_cast<std::size_t>(i)];
-        glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vbo);
-        glGenBuffers(1, &mesh.ibo);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        for (GLuint a = 3; a <= 8; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
+    for (MeshPrimitive kind :
+         {MeshPrimitive::Box, MeshPrimitive::Cylinder, MeshPrimitive::Sphere, MeshPrimitive::Plane})
+        meshes_.push_back(upload(buildPrimitive(kind)));
+    fileMeshes_.reserve(32);
+}
+
+SceneRenderer::GpuMesh SceneRenderer::upload(const MeshData& data) {
+    GpuMesh mesh;
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glGenBuffers(1, &mesh.ibo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    // Per-instance model matrix, colour and texture offset; pointed at each group's instances
+    // when it is drawn.
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
+    return mesh;
+}
+
+int SceneRenderer::meshIndex(const Mesh* mesh) {
+    if (!mesh)
+        return -1;
+    if (int shape = shapeIndex(mesh->primitive); shape >= 0)
+        return shape;
+    auto it = fileMeshes_.find(mesh);
+    if (it != fileMeshes_.end())
+        return it->second;
+    // Read when first drawn; a file that cannot be read draws nothing from then on.
+    const std::string path = textures_.contentDir() + "/" + mesh->name();
+    std::ifstream in(path);
+    MeshData data;
+    std::string why = "cannot open the file";
+    int index = -1;
+    if (in && readObj(in, data, why)) {
+        index = static_cast<int>(meshes_.size());
+        meshes_.push_back(upload(data));
+    } else {
+        log::error(path + ": " + why + "; the mesh is not drawn");
+    }
+    fileMeshes_.emplace(mesh, index);
+    return index;
 }
 
 void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
@@ -244,8 +276,7 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
     instances_.clear();
     keys_.clear();
     for (const FrameScene::MeshItem& item : scene.meshes) {
-        const Mesh* mesh = item.renderer->mesh.get();
-        int shape = mesh ? shapeIndex(mesh->primitive) : -1;
+        const int shape = meshIndex(item.renderer->mesh.get());
         if (shape < 0)
             continue;
         const MaterialProperties* material = item.renderer->drawnMaterial();
@@ -266,8 +297,8 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
         GLuint texture = textures_.get(material ? material->mainTexture() : nullptr);
         const std::uint64_t transparent = color.a < 0.999f ? 1 : 0;
         const auto index = static_cast<std::uint32_t>(instances_.size());
-        keys_.push_back({(transparent << 40) | (static_cast<std::uint64_t>(shape) << 32) | texture,
-                         index, texture, static_cast<std::uint8_t>(shape)});
+        keys_.push_back({(transparent << 63) | (static_cast<std::uint64_t>(shape) << 32) | texture,
+                         index, texture, static_cast<std::uint32_t>(shape)});
         instances_.push_back(instance);
     }
     if (keys_.empty())
@@ -311,13 +342,13 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
         std::size_t end = first + 1;
         while (end < keys_.size() && keys_[end].key == keys_[first].key)
             ++end;
-        if ((keys_[first].key >> 40) != 0 && !blending) {
+        if ((keys_[first].key >> 63) != 0 && !blending) {
             blending = true;
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        const GpuMesh& mesh = shapes_[keys_[first].shape];
+        const GpuMesh& mesh = meshes_[keys_[first].mesh];
         glBindVertexArray(mesh.vao);
         bindInstances(first);
         glBindTexture(GL_TEXTURE_2D, keys_[first].texture);
@@ -358,7 +389,7 @@ void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
     const Vec3 sunShift{sun.x / steep, 0, sun.z / steep};
     for (const FrameScene::MeshItem& item : scene.meshes) {
         const Mesh* mesh = item.renderer->mesh.get();
-        if (!mesh || mesh->primitive == MeshPrimitive::Plane || shapeIndex(mesh->primitive) < 0)
+        if (!mesh || mesh->primitive == MeshPrimitive::Plane || meshIndex(mesh) < 0)
             continue;
         const Vec3 x = column(item.model, 0);
         const Vec3 y = column(item.model, 1);

@@ -13,6 +13,8 @@
 namespace engine {
 
 class Camera;
+class Mesh;
+struct MeshData;
 class ParticleSystem;
 class TextureCache;
 struct RenderSettings;
@@ -54,10 +56,10 @@ private:
         float uv[4];
     };
     struct DrawKey {
-        std::uint64_t key;  // transparency, shape, texture: draws sharing a key go together
+        std::uint64_t key;  // transparency, mesh, texture: draws sharing a key go together
         std::uint32_t instance;
         GLuint texture;
-        std::uint8_t shape;
+        std::uint32_t mesh;
     };
     struct Lighting {
         Vec3 sunDirection;
@@ -73,6 +75,9 @@ private:
     };
 
     void createMeshes();
+    GpuMesh upload(const MeshData& data);
+    // Index into meshes_, or -1 for a mesh that has nothing to draw.
+    int meshIndex(const Mesh* mesh);
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void drawMeshes(const FrameScene& scene, const SceneView& view);
@@ -88,7 +93,8 @@ private:
     GlProgram meshProgram_;
     GlProgram skyProgram_;
     GlProgram batchProgram_;
-    std::array<GpuMesh, 4> shapes_{};
+    std::vector<GpuMesh> meshes_;  // the four primitives first, then mesh files
+    std::unordered_map<const Mesh*, int> fileMeshes_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;

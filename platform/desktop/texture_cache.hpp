@@ -19,6 +19,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     void createBuiltIns();
+    const std::string& contentDir() const { return contentDir_; }
     GLuint get(const Texture* texture);
     GLuint white() const { return white_; }
     // A round spot with a soft rim, for blob shadows.
