@@ -58,65 +58,13 @@ const PcmClip* AudioDevice::samples(const AudioClip& clip) {
     return clips_.emplace(&clip, std::move(stored)).first->second.get();
 }
 
-AudioDevice::Voice* AudioDevice::voiceFor(const AudioSource& source, bool allocate) {
-    Voice* spare = nullptr;
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
-        if (voices_[i].source == source.handle())
-            return &voices_[i];
-        if (!spare && !Entity::resolve(voices_[i].source))
-            spare = &voices_[i];
-    }
-    if (!allocate || !spare)
-        return nullptr;
-    *spare = Voice{};
-    spare->source = source.handle();
-    return spare;
-}
-
 void AudioDevice::sync(const std::vector<AudioSource*>& sources) {
     if (device_ == 0)
         return;
+    // The mixer runs on SDL's audio thread; it waits while the voices change.
     SDL_LockAudioDevice(device_);
-    for (Voice& voice : voices_)
-        voice.seen = false;
-    for (const AudioSource* source : sources)
-        if (Voice* voice = voiceFor(*source, source->isPlaying())) {
-            voice->seen = true;
-            follow(*voice, static_cast<std::size_t>(voice - voices_.data()), *source);
-        }
-    // Sources that went inactive or were destroyed fall silent and free their voice.
-    for (std::size_t i = 0; i < voices_.size(); ++i)
-        if (!voices_[i].seen && voices_[i].source != Handle{}) {
-            mixer_.stop(i);
-            voices_[i] = Voice{};
-        }
+    voices_.sync(sources);
     SDL_UnlockAudioDevice(device_);
-}
-
-void AudioDevice::follow(Voice& voice, std::size_t index, const AudioSource& source) {
-    const AudioClip* clip = source.clip();
-    const double time = source.time();
-    if (!clip || (!source.isPlaying() && !source.isPaused())) {
-        mixer_.stop(index);
-        voice.started = false;
-        voice.paused = false;
-    } else if (source.isPaused()) {
-        mixer_.pause(index);
-        voice.paused = true;
-    } else if (!voice.started || clip != voice.clip || time + 0.02 < voice.lastTime) {
-        // A start, a new clip, or a play that went back to the beginning.
-        mixer_.play(index, samples(*clip), source.loop, source.volume());
-        voice.started = true;
-        voice.paused = false;
-    } else if (voice.paused) {
-        mixer_.resume(index);
-        voice.paused = false;
-    }
-    // A clip that ran out in the mixer a moment before its source noticed is left finished.
-    mixer_.setVolume(index, source.volume());
-    mixer_.setLoop(index, source.loop);
-    voice.clip = clip;
-    voice.lastTime = time;
 }
 
 }  // namespace engine

@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "platform/desktop/mixer.hpp"
-#include "platform/entity.hpp"
+#include "platform/desktop/source_voices.hpp"
 
 namespace engine {
 
 class AudioClip;
 class AudioSource;
 
-// The sound card, fed by our mixer. Each frame the world's audio sources are matched to mixer
-// voices and what they report (clip, playing, paused, volume, loop) is carried over. Without a
+// The sound card, fed by our mixer, which plays what the world's audio sources report. Without a
 // device the game runs silent.
 class AudioDevice {
 public:
@@ -30,24 +29,14 @@ public:
     void sync(const std::vector<AudioSource*>& sources);
 
 private:
-    struct Voice {
-        Handle source;
-        const AudioClip* clip = nullptr;
-        double lastTime = 0;
-        bool started = false;
-        bool paused = false;
-        bool seen = false;
-    };
     static void fill(void* self, unsigned char* stream, int bytes);
     const PcmClip* samples(const AudioClip& clip);
-    Voice* voiceFor(const AudioSource& source, bool allocate);
-    void follow(Voice& voice, std::size_t index, const AudioSource& source);
 
     std::string contentDir_;
     std::uint32_t device_ = 0;
     int rate_ = 44100;
     Mixer mixer_;
-    std::array<Voice, Mixer::kVoices> voices_{};
+    SourceVoices voices_{mixer_, [this](const AudioClip& clip) { return samples(clip); }};
     std::unordered_map<const AudioClip*, std::unique_ptr<PcmClip>> clips_;
 };
 

@@ -159,6 +159,9 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 refreshScreen();
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.releaseKeys();
+                break;
             default:
                 break;
         }

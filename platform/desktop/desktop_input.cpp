@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/character/walker.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/vehicle/device_input.hpp"
 #include "platform/world.hpp"
@@ -110,11 +111,16 @@ void DesktopInput::key(int scancode, bool down) {
             break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
-            back_ = down;
+            backKey().held = down;
             break;
         default:
             break;
     }
+}
+
+void DesktopInput::releaseKeys() {
+    up_ = down_ = left_ = right_ = shift_ = false;
+    backKey().held = false;
 }
 
 void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {

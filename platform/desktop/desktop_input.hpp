@@ -23,7 +23,8 @@ public:
     void handle(const SDL_Event& event, World& world);
     // Once per frame, after the events: key state into the vehicle and walker inputs.
     void applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime);
-    bool backHeld() const { return back_; }
+    // The window lost the keyboard: no key-up will come for what is held.
+    void releaseKeys();
 
 private:
     Vec2 toScreen(float windowX, float windowY) const;
@@ -35,7 +36,6 @@ private:
     int drawableWidth_ = 1, drawableHeight_ = 1;
     std::array<std::int64_t, 10> touchFingers_{};  // slot i holds touch finger id + 1
     bool up_ = false, down_ = false, left_ = false, right_ = false, shift_ = false;
-    bool back_ = false;
     float tilt_ = 0;
     Vec2 lastMove_{};
     bool lastRun_ = false;
