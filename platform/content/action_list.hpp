@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Asset;
 class Object;
 class Component;
 
@@ -19,8 +20,9 @@ struct ActionArgument {
     int integer = 0;  // also the value of an enum argument
     float real = 0;
     std::string text;
-    Handle reference;             // object or component
-    const char* label = nullptr;  // what the content called the reference
+    Handle reference;              // object or component
+    const Asset* asset = nullptr;  // asset arguments: assets outlive scenes, so no handle
+    const char* label = nullptr;   // what the content called the reference
 };
 
 // Every bindable operation has this one signature; the registry generates the function at

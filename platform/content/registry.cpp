@@ -194,6 +194,8 @@ void Registry::check() const {
                 requireTarget(*op.argTarget, TypeKind::Enum, where);
             if (op.arg == ArgKind::ComponentRef)
                 requireTarget(*op.argTarget, TypeKind::Component, where);
+            if (op.arg == ArgKind::Asset)
+                requireTarget(*op.argTarget, TypeKind::Asset, where);
         }
     }
 }

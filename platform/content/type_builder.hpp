@@ -75,6 +75,16 @@ struct Argument<P, std::enable_if_t<std::is_enum_v<Bare<P>>>> {
     static Target get(const ActionArgument& a) { return static_cast<Target>(a.integer); }
 };
 
+// AssetRef<U> (by value or const&): an asset named by its path under content/.
+template <class P>
+struct Argument<P, std::enable_if_t<IsAssetRef<Bare<P>>::value>> {
+    using Target = typename IsAssetRef<Bare<P>>::Target;
+    static constexpr ArgKind kind = ArgKind::Asset;
+    static AssetRef<Target> get(const ActionArgument& a) {
+        return AssetRef<Target>(static_cast<const Target*>(a.asset), a.label);
+    }
+};
+
 template <class U>
 constexpr ArgKind referenceKind() {
     static_assert(std::is_base_of_v<Entity, U>,

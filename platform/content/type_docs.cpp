@@ -126,6 +126,7 @@ std::string argumentWords(const Operation& op) {
         case ArgKind::ComponentRef:
             return target();
         case ArgKind::Enum:
+        case ArgKind::Asset:
             return target();
     }
     return "?";

@@ -27,7 +27,7 @@ struct FieldInfo {
 };
 
 // The kinds of argument a bindable operation may take.
-enum class ArgKind { None, Bool, Int, Float, String, ObjectRef, ComponentRef, Enum };
+enum class ArgKind { None, Bool, Int, Float, String, ObjectRef, ComponentRef, Enum, Asset };
 
 // A bindable operation: `Type.Name(argument)` in scene content.
 struct Operation {

@@ -93,6 +93,8 @@ const char* argumentWords(ArgKind kind) {
             return "a component-reference";
         case ArgKind::Enum:
             return "an enum-name";
+        case ArgKind::Asset:
+            return "an asset-name";
     }
     return "an";
 }
@@ -370,25 +372,39 @@ void ValueReader::readAsset(const ValueType& type, void* address, const JsonValu
         type.setAsset(address, nullptr, label(json, field_ + " (left empty)"));
         return;
     }
+    if (const Asset* asset = loadAsset(*Registry::get().find(*type.target), json))
+        type.setAsset(address, asset, label(json, "asset \"" + json.text + "\""));
+}
+
+const Asset* ValueReader::loadAsset(const TypeInfo& info, const JsonValue& json) {
     if (!json.isString()) {
         expected(json, "an asset name, like \"audio/click.wav\"");
-        return;
+        return nullptr;
     }
     if (!assets_) {
         error(json, "assets cannot be named here");
-        return;
+        return nullptr;
     }
-    const TypeInfo* info = Registry::get().find(*type.target);
     std::string why;
     std::vector<ContentError> fileErrors;
-    const Asset* asset = assets_->load(*info, json.text, why, &fileErrors);
+    const Asset* asset = assets_->load(info, json.text, why, &fileErrors);
     if (!asset) {
         error(json, why);
         for (ContentError& e : fileErrors)
             diagnostics_.add(std::move(e));
+    }
+    return asset;
+}
+
+void ValueReader::readAssetArgument(const std::type_info& assetType, const std::string& opName,
+                                    const JsonValue& json, ActionArgument& out) {
+    if (isEmptyReference(json)) {
+        out.label = label(json, opName + " argument (left empty)");
         return;
     }
-    type.setAsset(address, asset, label(json, "asset \"" + json.text + "\""));
+    out.asset = loadAsset(*Registry::get().find(assetType), json);
+    if (out.asset)
+        out.label = label(json, "asset \"" + json.text + "\"");
 }
 
 void ValueReader::readTemplate(const ValueType& type, void* address, const JsonValue& json) {
@@ -529,6 +545,9 @@ bool ValueReader::readArgument(const Operation& op, const std::string& opName,
                 static_cast<int>(enumValue(*Registry::get().find(*op.argTarget), *json, ok));
             break;
         }
+        case ArgKind::Asset:
+            readAssetArgument(*op.argTarget, opName, *json, out);
+            break;
         case ArgKind::ObjectRef:
         case ArgKind::ComponentRef: {
             if (isEmptyReference(*json)) {

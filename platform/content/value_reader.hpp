@@ -53,6 +53,9 @@ private:
     void readRecord(const ValueType& type, void* address, const JsonValue& json, Object* holder);
     void readReference(const ValueType& type, void* address, const JsonValue& json, Object* holder);
     void readAsset(const ValueType& type, void* address, const JsonValue& json);
+    const Asset* loadAsset(const TypeInfo& info, const JsonValue& json);
+    void readAssetArgument(const std::type_info& assetType, const std::string& opName,
+                           const JsonValue& json, ActionArgument& out);
     void readTemplate(const ValueType& type, void* address, const JsonValue& json);
     void readActions(ActionList& list, const JsonValue& json, Object* holder);
     bool readAction(const JsonValue& json, Object* holder, Action& out);

@@ -61,7 +61,7 @@ const BrokenFile kBroken[] = {
      R"({"objects": [{"name": "A", "components": [{"type": "TestPatch", "OnWorked": [{"target": "@A:TestPatch", "call": "Plow"}, {"target": "@A", "call": "SetActive"}, {"target": "@A:TestPatch", "call": "Water", "arg": "lots"}, {"target": "@A:TestPatch", "call": "Plough", "arg": 1}]}]}]})",
      {"bad.json:1:113: $.objects[0].components[0].OnWorked[0].call: no operation \"Plow\" on "
       "TestPatch; "
-      "allowed: Plough, Water, Label, Sow, Link, Wake, SetEnabled",
+      "allowed: Plough, Water, Label, Sow, Link, Wake, Play, SetEnabled",
       "bad.json:1:122: $.objects[0].components[0].OnWorked[1]: @A.SetActive takes a true/false "
       "argument: add "
       "\"arg\"",

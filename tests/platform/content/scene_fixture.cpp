@@ -25,7 +25,8 @@ void Patch::describe(engine::TypeBuilder<Patch>& t) {
         .op<&Patch::Label>("Label")
         .op<&Patch::Sow>("Sow")
         .op<&Patch::Link>("Link")
-        .op<&Patch::Wake>("Wake");
+        .op<&Patch::Wake>("Wake")
+        .op<&Patch::Play>("Play");
 }
 
 namespace {

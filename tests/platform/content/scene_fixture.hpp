@@ -33,6 +33,7 @@ public:
     void Sow(CropKind crop) { sown.push_back(crop); }
     void Link(Patch& other) { linked = &other; }
     void Wake(engine::Object& object) { object.setActive(true); }
+    void Play(engine::AssetRef<Tune> tune) { played = tune.get(); }
 
     int Size = 1;
     float Growth = 0.5f;
@@ -53,6 +54,7 @@ public:
     std::vector<std::string> labels;
     std::vector<CropKind> sown;
     Patch* linked = nullptr;
+    const Tune* played = nullptr;
 };
 
 // A scene built from text in its own world, with the test's assets.

@@ -29,6 +29,7 @@ const char* kFarm = R"({
               { "target": "@.:TestPatch", "call": "Label", "arg": "done" },
               { "target": "@.:TestPatch", "call": "Sow", "arg": "Corn" },
               { "target": "@.:TestPatch", "call": "Link", "arg": "@Field/North:TestPatch" },
+              { "target": "@.:TestPatch", "call": "Play", "arg": "audio/moo.tune" },
               { "target": "@Field/North:TestPatch", "call": "SetEnabled", "arg": false }
             ] } ] }
       ] }
@@ -78,6 +79,7 @@ TEST(SceneLoad, ReadsEveryKindOfFieldAndPlaysABoundList) {
     EXPECT_EQ(south.labels, std::vector<std::string>{"done"});
     EXPECT_EQ(south.sown, std::vector<CropKind>{CropKind::Corn});
     EXPECT_EQ(south.linked, &north);
+    EXPECT_EQ(south.played, south.Sound.get()) << "asset arguments name the same loaded asset";
     EXPECT_FALSE(north.enabled());
 }
 
