@@ -29,11 +29,11 @@ class Rigidbody;
 // static colliders, compared with the previous step's, and the events are delivered after the
 // whole pass: first the exits, then the enters, then the stays (a pair that was already
 // overlapping the step before), each kind in a stable order. Every event goes to every active
-// and enabled component of both colliders' objects, each hearing the other collider. A collider
-// that stops taking part (disabled, its object made inactive, or destroyed) ends its pairs at
-// once: the other side hears onTriggerExit inside that call, while the leaving collider is
-// still alive; the leaving side hears nothing. A pair whose enter was never delivered raises no
-// exit.
+// and enabled component of both colliders' own objects (not the rigidbody's object, when that is
+// an ancestor), each hearing the other collider. A collider that stops taking part (disabled,
+// its object made inactive, or destroyed, also by a scene unload) ends its pairs at once: the
+// other side hears onTriggerExit inside that call, while the leaving collider is still alive;
+// the leaving side hears nothing. A pair whose enter was never delivered raises no exit.
 //
 // No allocation per step once the buffers have grown to the largest scene so far.
 class Physics {
