@@ -22,6 +22,8 @@ void LandBatches::describe(engine::TypeBuilder<LandBatches>& t) {
     t.base<FarmingBatches>();
     t.field("PreFarmMaterial", &LandBatches::PreFarmMaterial);
     t.field("PostFarmMaterial", &LandBatches::PostFarmMaterial);
+    t.op<&LandBatches::SetPreFarmMaterial>("SetPreFarmMaterial");
+    t.op<&LandBatches::SetPostFarmMaterial>("SetPostFarmMaterial");
 }
 
 static const engine::Registration<LandBatches> registration("LandBatches");

@@ -11,8 +11,12 @@ public:
     engine::AssetRef<engine::Material> PreFarmMaterial;
     engine::AssetRef<engine::Material> PostFarmMaterial;
 
-    void SetPreFarmMaterial(const engine::Material* material) { PreFarmMaterial = material; }
-    void SetPostFarmMaterial(const engine::Material* material) { PostFarmMaterial = material; }
+    void SetPreFarmMaterial(engine::AssetRef<engine::Material> material) {
+        PreFarmMaterial = material;
+    }
+    void SetPostFarmMaterial(engine::AssetRef<engine::Material> material) {
+        PostFarmMaterial = material;
+    }
 
     void ResetBatches() override;
     void CompleteBatches() override;
