@@ -21,9 +21,13 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint compile(const char* name, GLenum stage, const char* source) {
+GLuint compile(const char* name, GLenum stage, const char* source, const char* defines) {
+    const std::string text(source);
+    const std::size_t afterVersion = text.find('\n') + 1;
+    const std::string full = text.substr(0, afterVersion) + defines + text.substr(afterVersion);
+    const char* sources[] = {full.c_str()};
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 1, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -44,9 +48,10 @@ GlProgram::~GlProgram() {
         glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource) {
-    GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+bool GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource,
+                      const char* defines) {
+    GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+    GLuint fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
     if (!vertex || !fragment) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);

@@ -13,7 +13,9 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    bool build(const char* name, const char* vertexSource, const char* fragmentSource);
+    // `defines` ("#define X\n" lines) go right after each source's #version line.
+    bool build(const char* name, const char* vertexSource, const char* fragmentSource,
+               const char* defines = "");
     void use() const { glUseProgram(program_); }
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
     GLuint id() const { return program_; }

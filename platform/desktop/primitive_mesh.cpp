@@ -93,11 +93,21 @@ MeshData sphere() {
     return mesh;
 }
 
+// A grid rather than one quad, so that what is worked out per vertex (the haze) follows the
+// distance closely enough across a big ground.
 MeshData plane() {
     MeshData mesh;
-    const float h = 5;
-    addFace(mesh, {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}},
-            {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    constexpr int kCells = 10;
+    const float size = 10;
+    for (int z = 0; z < kCells; ++z)
+        for (int x = 0; x < kCells; ++x) {
+            auto at = [&](int i) { return static_cast<float>(i) / kCells; };
+            float x0 = at(x) * size - size / 2, x1 = at(x + 1) * size - size / 2;
+            float z0 = at(z) * size - size / 2, z1 = at(z + 1) * size - size / 2;
+            addFace(
+                mesh, {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}},
+                {{at(x), at(z)}, {at(x), at(z + 1)}, {at(x + 1), at(z + 1)}, {at(x + 1), at(z)}});
+        }
     return mesh;
 }
 

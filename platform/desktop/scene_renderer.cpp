@@ -98,19 +98,23 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &mesh.ibo);
         glDeleteVertexArrays(1, &mesh.vao);
     }
+    glDeleteBuffers(1, &sky_.vbo);
+    glDeleteBuffers(1, &sky_.ibo);
+    glDeleteVertexArrays(1, &sky_.vao);
     glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteVertexArrays(1, &emptyVao_);
     batch_.destroy();
 }
 
 bool SceneRenderer::create() {
-    if (!meshProgram_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+    if (!plainMeshProgram_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !texturedMeshProgram_.build("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                                    "#define TEXTURED\n") ||
         !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !batchProgram_.build("batch", shaders::kBatchVertex, shaders::kBatchFragment))
         return false;
     createMeshes();
+    createSky();
     glGenBuffers(1, &instanceBuffer_);
-    glGenVertexArrays(1, &emptyVao_);
     batch_.create();
     instances_.reserve(256);
     sorted_.reserve(256);
@@ -124,6 +128,47 @@ void SceneRenderer::createMeshes() {
          {MeshPrimitive::Box, MeshPrimitive::Cylinder, MeshPrimitive::Sphere, MeshPrimitive::Plane})
         meshes_.push_back(upload(buildPrimitive(kind)));
     fileMeshes_.reserve(32);
+}
+
+// A sphere of directions around the camera; rings are closer near the horizon, where the
+// gradient and the clouds change fastest.
+void SceneRenderer::createSky() {
+    constexpr int kSegments = 32;
+    constexpr int kRings = 16;
+    std::vector<Vec3> directions;
+    std::vector<std::uint16_t> indices;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        float t = static_cast<float>(ring) / kRings * 2 - 1;  // -1 (nadir) .. 1 (zenith)
+        float elevation = t * std::fabs(t) * 1.5707963f;
+        for (int s = 0; s <= kSegments; ++s) {
+            float azimuth = static_cast<float>(s) / kSegments * 6.2831853f;
+            directions.push_back({std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
+                                  std::cos(elevation) * std::sin(azimuth)});
+        }
+    }
+    for (int ring = 0; ring < kRings; ++ring)
+        for (int s = 0; s < kSegments; ++s) {
+            auto at = [&](int r, int k) {
+                return static_cast<std::uint16_t>(r * (kSegments + 1) + k);
+            };
+            indices.insert(indices.end(), {at(ring, s), at(ring + 1, s), at(ring + 1, s + 1),
+                                           at(ring, s), at(ring + 1, s + 1), at(ring, s + 1)});
+        }
+    glGenVertexArrays(1, &sky_.vao);
+    glGenBuffers(1, &sky_.vbo);
+    glGenBuffers(1, &sky_.ibo);
+    glBindVertexArray(sky_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, sky_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(Vec3)),
+                 directions.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sky_.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    sky_.indexCount = static_cast<GLsizei>(indices.size());
+    glBindVertexArray(0);
 }
 
 SceneRenderer::GpuMesh SceneRenderer::upload(const MeshData& data) {
@@ -205,15 +250,18 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     const Color clear = solid ? camera->clearColor : Color{kHorizon.x, kHorizon.y, kHorizon.z, 1};
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!solid)
-        drawSky(view, settings);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // our shapes wind outward-clockwise once projected (left-handed world)
-    drawMeshes(scene, view);
+    prepareMeshes(scene);
+    drawMeshGroups(view, false);
     glDisable(GL_CULL_FACE);
+    // The sky after the solid shapes, so it costs only the pixels they left open.
+    if (!solid)
+        drawSky(view, settings);
+    drawMeshGroups(view, true);
 
     batchProgram_.use();
     setSharedUniforms(batchProgram_, view);
@@ -247,16 +295,13 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
         rotation = sky.getFloat("_Rotation");
         tint = sky.color;
     }
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
     auto set3 = [&](const char* name, Vec3 v) {
         glUniform3f(skyProgram_.uniform(name), v.x, v.y, v.z);
     };
-    set3("uForward", view.forward);
-    set3("uRight", view.right);
-    set3("uUp", view.up);
-    glUniform2f(skyProgram_.uniform("uTanHalf"), view.tanHalfX, view.tanHalfY);
+    glUniformMatrix4fv(skyProgram_.uniform("uSkyViewProjection"), 1, GL_FALSE,
+                       view.skyViewProjection.data());
     glUniform1f(skyProgram_.uniform("uRotation"), rotation);
     set3("uSunDirection", lighting_.sunDirection);
     set3("uZenith", kZenith);
@@ -267,12 +312,13 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures_.noise());
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(sky_.vao);
+    glDrawElements(GL_TRIANGLES, sky_.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
+void SceneRenderer::prepareMeshes(const FrameScene& scene) {
     instances_.clear();
     keys_.clear();
     for (const FrameScene::MeshItem& item : scene.meshes) {
@@ -318,35 +364,48 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
                      GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
+}
 
-    meshProgram_.use();
-    setSharedUniforms(meshProgram_, view);
-    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       view.viewProjection.data());
-    glUniform1i(meshProgram_.uniform("uTexture"), 0);
-    glUniform1i(meshProgram_.uniform("uNoise"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, textures_.noise());
+void SceneRenderer::useMeshProgram(const GlProgram& program, const SceneView& view) {
+    program.use();
+    setSharedUniforms(program, view);
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.data());
+    glUniform1i(program.uniform("uTexture"), 0);
+    glUniform1i(program.uniform("uGrain"), 1);
     const Lighting& l = lighting_;
-    glUniform3f(meshProgram_.uniform("uSunDirection"), l.sunDirection.x, l.sunDirection.y,
+    glUniform3f(program.uniform("uSunDirection"), l.sunDirection.x, l.sunDirection.y,
                 l.sunDirection.z);
-    glUniform3f(meshProgram_.uniform("uSunColor"), l.sunColor.x, l.sunColor.y, l.sunColor.z);
-    glUniform3f(meshProgram_.uniform("uSkyAmbient"), l.skyAmbient.x, l.skyAmbient.y,
-                l.skyAmbient.z);
-    glUniform3f(meshProgram_.uniform("uGroundAmbient"), l.groundAmbient.x, l.groundAmbient.y,
+    glUniform3f(program.uniform("uSunColor"), l.sunColor.x, l.sunColor.y, l.sunColor.z);
+    glUniform3f(program.uniform("uSkyAmbient"), l.skyAmbient.x, l.skyAmbient.y, l.skyAmbient.z);
+    glUniform3f(program.uniform("uGroundAmbient"), l.groundAmbient.x, l.groundAmbient.y,
                 l.groundAmbient.z);
-    glActiveTexture(GL_TEXTURE0);
+}
 
-    bool blending = false;
+void SceneRenderer::drawMeshGroups(const SceneView& view, bool transparent) {
+    if (keys_.empty())
+        return;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_.grain());
+    glActiveTexture(GL_TEXTURE0);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    const GlProgram* current = nullptr;
     for (std::size_t first = 0; first < keys_.size();) {
         std::size_t end = first + 1;
         while (end < keys_.size() && keys_[end].key == keys_[first].key)
             ++end;
-        if ((keys_[first].key >> 63) != 0 && !blending) {
-            blending = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+        if (((keys_[first].key >> 63) != 0) != transparent) {
+            first = end;
+            continue;
+        }
+        const bool textured = keys_[first].texture != textures_.white();
+        const GlProgram& wanted = textured ? texturedMeshProgram_ : plainMeshProgram_;
+        if (current != &wanted) {
+            useMeshProgram(wanted, view);
+            current = &wanted;
         }
         const GpuMesh& mesh = meshes_[keys_[first].mesh];
         glBindVertexArray(mesh.vao);
@@ -356,7 +415,7 @@ void SceneRenderer::drawMeshes(const FrameScene& scene, const SceneView& view) {
                                 static_cast<GLsizei>(end - first));
         first = end;
     }
-    if (blending) {
+    if (transparent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }

@@ -22,6 +22,7 @@ struct RenderSettings;
 // Where the frame is seen from, in the terms the passes need.
 struct SceneView {
     Mat4 viewProjection;
+    Mat4 skyViewProjection;  // the camera's turn only: the sky is infinitely far
     Vec3 position;
     Vec3 forward = Vec3::forward();
     Vec3 right = Vec3::right();
@@ -80,7 +81,11 @@ private:
     int meshIndex(const Mesh* mesh);
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
     void drawSky(const SceneView& view, const RenderSettings* settings);
-    void drawMeshes(const FrameScene& scene, const SceneView& view);
+    void createSky();
+    // Gathers, sorts and uploads the frame's instances; then each pass draws its groups.
+    void prepareMeshes(const FrameScene& scene);
+    void drawMeshGroups(const SceneView& view, bool transparent);
+    void useMeshProgram(const GlProgram& program, const SceneView& view);
     void drawBlobShadows(const FrameScene& scene);
     void drawSprites(const FrameScene& scene);
     void drawLines(const FrameScene& scene, const SceneView& view);
@@ -90,14 +95,15 @@ private:
     void bindInstances(std::size_t first);
 
     TextureCache& textures_;
-    GlProgram meshProgram_;
+    GlProgram plainMeshProgram_;
+    GlProgram texturedMeshProgram_;
     GlProgram skyProgram_;
     GlProgram batchProgram_;
     std::vector<GpuMesh> meshes_;  // the four primitives first, then mesh files
     std::unordered_map<const Mesh*, int> fileMeshes_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    GLuint emptyVao_ = 0;
+    GpuMesh sky_;
     std::vector<Instance> instances_;
     std::vector<Instance> sorted_;
     std::vector<DrawKey> keys_;

@@ -3,7 +3,11 @@
 namespace engine::shaders {
 
 // Lit meshes, drawn instanced: each instance brings its model matrix, colour and texture
-// offset and scale. Surfaces facing up get a little noise so fields and lawns do not look flat.
+// offset and scale. Software GL pays for every value handed from vertex to pixel and for every
+// step per pixel, so the work is done per vertex where that gives the same picture: the shapes
+// are flat-shaded, so lighting per vertex is exact, and the haze changes slowly enough (the
+// ground plane is a grid for it). A pixel only reads its texture (in the TEXTURED variant: most
+// of the farm is plain colour) and the grain that keeps fields and lawns from looking flat.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,101 +19,101 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iUv;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+out vec4 vShade;   // colour times light, and alpha
+out vec4 vDetail;  // grain position (xy), grain strength, haze
 out vec2 vUv;
-out vec4 vColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     mat3 linear = mat3(model);
     vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]),
                         dot(linear[2], linear[2]));
-    vNormal = linear * (aNormal / max(squared, vec3(1e-8)));
-    vWorld = world.xyz;
+    vec3 n = normalize(linear * (aNormal / max(squared, vec3(1e-8))));
+    float diffuse = max(dot(n, -uSunDirection), 0.0);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse;
+    vShade = vec4(iColor.rgb * light, iColor.a);
+    vec3 toCamera = world.xyz - uCameraPosition;
+    float haze = dot(toCamera, toCamera) * uFogDensity * uFogDensity;
+    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), 1.0 - exp2(-1.4427 * haze));
     vUv = aUv * iUv.zw + iUv.xy;
-    vColor = iColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
+in vec4 vShade;
+in vec4 vDetail;
 in vec2 vUv;
-in vec4 vColor;
 uniform sampler2D uTexture;
-uniform sampler2D uNoise;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
+uniform sampler2D uGrain;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 n = normalize(vNormal);
-    float up = clamp(n.y, 0.0, 1.0);
-    float grain = texture(uNoise, vWorld.xz * 0.011).r * 0.55 + texture(uNoise, vWorld.xz * 0.09).g * 0.45;
-    albedo.rgb *= mix(1.0, 0.86 + 0.26 * grain, smoothstep(0.6, 0.95, up));
-    float diffuse = max(dot(n, -uSunDirection), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = albedo.rgb * (ambient + uSunColor * diffuse);
-    float distance = length(vWorld - uCameraPosition);
-    float fog = 1.0 - exp(-pow(distance * uFogDensity, 2.0));
-    fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), albedo.a);
+    vec4 color = vShade;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+    color.rgb *= mix(1.0, 0.86 + 0.28 * texture(uGrain, vDetail.xy).r, vDetail.z);
+    fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w), color.a);
 }
 )";
 
-// The sky: one triangle over the screen; each pixel's view ray picks a gradient colour, a sun
-// and a drifting layer of clouds. "_Rotation" turns the clouds around the vertical axis.
+// The sky: a sphere of directions drawn at the far plane behind everything. The gradient and
+// the sun's glow are worked out per vertex; a pixel only reads the clouds and looks for the
+// sun's disc. "_Rotation" turns the clouds around the vertical axis.
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vNdc;
-uniform vec3 uForward;
-uniform vec3 uRight;
-uniform vec3 uUp;
-uniform vec2 uTanHalf;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uSkyViewProjection;
 uniform float uRotation;
 uniform vec3 uSunDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec4 uTint;
-uniform sampler2D uNoise;
-out vec4 fragColor;
-float clouds(vec2 p) {
-    return texture(uNoise, p * 0.09).r * 0.8 + texture(uNoise, p * 0.31).g * 0.2;
-}
+out vec3 vColor;
+out vec3 vDirection;
+out vec2 vCloudUv;
+out float vCloudCover;
 void main() {
-    vec3 ray = normalize(uForward + vNdc.x * uTanHalf.x * uRight + vNdc.y * uTanHalf.y * uUp);
-    float angle = radians(uRotation);
-    vec3 turned = vec3(cos(angle) * ray.x - sin(angle) * ray.z, ray.y,
-                       sin(angle) * ray.x + cos(angle) * ray.z);
-    float height = ray.y;
+    vec3 d = aDirection;
+    float height = d.y;
     vec3 color = height > 0.0 ? mix(uHorizon, uZenith, pow(clamp(height, 0.0, 1.0), 0.6))
                               : mix(uHorizon, uGround, clamp(-height * 4.0, 0.0, 1.0));
-    float sun = max(dot(ray, -uSunDirection), 0.0);
-    color += vec3(1.0, 0.92, 0.7) * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.18);
-    if (height > 0.01) {
-        vec2 plane = turned.xz / (turned.y + 0.12) * 1.4;
-        float cover = smoothstep(0.5, 0.75, clouds(plane));
-        float fade = smoothstep(0.01, 0.25, height);
-        color = mix(color, vec3(1.0, 1.0, 0.98), cover * fade * 0.85);
-    }
-    fragColor = vec4(color * uTint.rgb, 1.0);
+    float sun = max(dot(d, -uSunDirection), 0.0);
+    color += vec3(1.0, 0.92, 0.7) * pow(sun, 12.0) * 0.18;
+    vColor = color * uTint.rgb;
+    float angle = radians(uRotation);
+    vec3 turned = vec3(cos(angle) * d.x - sin(angle) * d.z, d.y,
+                       sin(angle) * d.x + cos(angle) * d.z);
+    vCloudUv = turned.xz / (max(turned.y, 0.0) + 0.12) * 0.126;
+    vCloudCover = smoothstep(0.01, 0.25, height) * 0.85;
+    vDirection = d;
+    gl_Position = (uSkyViewProjection * vec4(d, 0.0)).xyww;
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vColor;
+in vec3 vDirection;
+in vec2 vCloudUv;
+in float vCloudCover;
+uniform vec3 uSunDirection;
+uniform sampler2D uNoise;
+out vec4 fragColor;
+void main() {
+    vec3 color = vColor;
+    float sun = dot(normalize(vDirection), -uSunDirection);
+    color += vec3(1.0, 0.95, 0.8) * smoothstep(0.9990, 0.9996, sun);
+    float cover = smoothstep(0.5, 0.75, texture(uNoise, vCloudUv).r);
+    fragColor = vec4(mix(color, vec3(1.0, 1.0, 0.98), cover * vCloudCover), 1.0);
 }
 )";
 

@@ -59,12 +59,31 @@ GLuint makeNoise() {
             const float u = static_cast<float>(x) / kSize;
             const float v = static_cast<float>(y) / kSize;
             auto* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
-            p[0] = static_cast<unsigned char>(fbm(u, v, 4, 5, 1) * 255.0f);
-            p[1] = static_cast<unsigned char>(fbm(u, v, 16, 3, 7) * 255.0f);
-            p[2] = p[1];
+            p[0] = p[1] = p[2] = static_cast<unsigned char>(fbm(u, v, 4, 5, 1) * 255.0f);
             p[3] = 255;
         }
     return TextureCache::upload(pixels.data(), kSize, kSize, true);
+}
+
+GLuint makeGrain() {
+    constexpr int kSize = 64;
+    std::vector<unsigned char> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            pixels[static_cast<std::size_t>(y * kSize + x)] = static_cast<unsigned char>(
+                fbm(static_cast<float>(x) / kSize, static_cast<float>(y) / kSize, 8, 2, 11) *
+                255.0f);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return id;
 }
 
 }  // namespace
@@ -77,6 +96,7 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &softDisc_);
     glDeleteTextures(1, &puff_);
     glDeleteTextures(1, &noise_);
+    glDeleteTextures(1, &grain_);
 }
 
 namespace {
@@ -154,6 +174,7 @@ void TextureCache::createBuiltIns() {
     softDisc_ = upload(disc.data(), kSize, kSize, false);
     puff_ = upload(puff.data(), kSize, kSize, false);
     noise_ = makeNoise();
+    grain_ = makeGrain();
 }
 
 GLuint TextureCache::get(const Texture* texture) {

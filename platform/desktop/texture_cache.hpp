@@ -24,8 +24,11 @@ public:
     GLuint white() const { return white_; }
     // A round spot with a soft rim, for blob shadows.
     GLuint softDisc() const { return softDisc_; }
-    // Tileable noise: red is broad (clouds), green fine (grain on fields and lawns).
+    // Tileable noise for the clouds.
     GLuint noise() const { return noise_; }
+    // Small, smooth tileable noise without mip levels, for the grain on fields and lawns: cheap
+    // for software GL to read, and too smooth to flicker.
+    GLuint grain() const { return grain_; }
     // A round puff fading out from its centre, for particles.
     GLuint puff() const { return puff_; }
 
@@ -41,6 +44,7 @@ private:
     GLuint softDisc_ = 0;
     GLuint puff_ = 0;
     GLuint noise_ = 0;
+    GLuint grain_ = 0;
 };
 
 }  // namespace engine
