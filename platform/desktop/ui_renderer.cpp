@@ -109,16 +109,18 @@ bool UiRenderer::create() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     roundTexture_ = makeRoundTexture();
     vertices_.reserve(6 * 512);
-    glyphs_.reserve(256);
+    laidOut_.reserve(64);
     decoded_.reserve(256);
     order_.reserve(16);
     return true;
 }
 
 void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int height) {
+    // Insertion sort: stable, in place (std::stable_sort may allocate), and there are few.
     order_.assign(canvases.begin(), canvases.end());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (std::size_t i = 1; i < order_.size(); ++i)
+        for (std::size_t j = i; j > 0 && order_[j - 1]->sortOrder > order_[j]->sortOrder; --j)
+            std::swap(order_[j - 1], order_[j]);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -130,9 +132,13 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     glUniform1i(program_.uniform("uTexture"), 0);
     glBindVertexArray(vao_);
     texture_ = 0;
+    ++frame_;
     for (const Canvas* canvas : order_)
         drawWidget(canvas->object(), canvas->screenRect(), canvas->scaleFactor(), true);
     flush();
+    // Labels not drawn for a while (gone, or hidden) are forgotten; erasing never allocates.
+    for (auto it = laidOut_.begin(); it != laidOut_.end();)
+        it = it->second.seenFrame + 600 < frame_ ? laidOut_.erase(it) : std::next(it);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
@@ -231,18 +237,36 @@ void UiRenderer::drawSlider(const Slider& slider, const Rect& rect, float scale,
          times({1, 1, 1, 1}, tint));
 }
 
-void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Color tint) {
-    std::u32string_view shown;
-    if (const auto* rich = dynamic_cast<const RichText*>(&label)) {
-        shown = rich->shownText();
+const UiRenderer::LaidOut& UiRenderer::laidOut(const Label& label, const Rect& rect, float size) {
+    LaidOut& cached = laidOut_[&label];
+    cached.seenFrame = frame_;
+    const auto* rich = dynamic_cast<const RichText*>(&label);
+    const int alignment = static_cast<int>(label.alignment);
+    const bool same = cached.rect == rect && cached.size == size && cached.alignment == alignment &&
+                      cached.wrap == label.wrap &&
+                      (rich ? cached.shown == rich->shownText() : cached.text == label.text);
+    if (same)
+        return cached;
+    if (rich) {
+        cached.shown = rich->shownText();
     } else {
+        cached.text = label.text;
         decodeInto(label.text, decoded_);
-        shown = decoded_;
+        cached.shown = decoded_;
     }
-    if (shown.empty())
-        return;
-    label.layout(shown, glyphs_);
+    cached.rect = rect;
+    cached.size = size;
+    cached.alignment = alignment;
+    cached.wrap = label.wrap;
+    label.layout(cached.shown, cached.glyphs);
+    return cached;
+}
+
+void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Color tint) {
     const float size = static_cast<float>(label.fontSize) * scale;
+    const LaidOut& text = laidOut(label, rect, size);
+    if (text.shown.empty())
+        return;
     const float ascent = font_.ascent(size);
     const float inner = ascent + font_.descent(size);
     const Color color = times(label.color, tint);
@@ -255,9 +279,9 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
         const Color c = pass == 0 ? Color{0, 0, 0, 0.45f * color.a} : color;
         const float dx = pass == 0 ? drop : 0;
         const float dy = pass == 0 ? -drop : 0;
-        for (const PlacedGlyph& g : glyphs_) {
+        for (const PlacedGlyph& g : text.glyphs) {
             FontAtlas::Quad q{};
-            if (!font_.quad(shown[g.index], size, q))
+            if (!font_.quad(text.shown[g.index], size, q))
                 continue;
             const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
             const float x = g.box.min.x + dx;
@@ -265,7 +289,6 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
                  {q.u1, q.v0}, c);
         }
     }
-    (void)rect;
 }
 
 void UiRenderer::use(GLuint texture, bool coverage) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/gl_program.hpp"
@@ -49,6 +50,20 @@ private:
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color);
     void flush();
 
+    // A label's characters as last laid out; laid out again only when something that places
+    // them changes, so steady text costs neither layout nor allocation.
+    struct LaidOut {
+        std::string text;
+        std::u32string shown;
+        Rect rect;
+        float size = 0;
+        int alignment = 0;
+        bool wrap = false;
+        std::vector<PlacedGlyph> glyphs;
+        std::uint64_t seenFrame = 0;
+    };
+    const LaidOut& laidOut(const Label& label, const Rect& rect, float size);
+
     TextureCache& textures_;
     const FontAtlas& font_;
     GlProgram program_;
@@ -61,8 +76,9 @@ private:
     bool coverage_ = false;
     std::vector<Vertex> vertices_;
     std::vector<const Canvas*> order_;
-    std::vector<PlacedGlyph> glyphs_;
+    std::unordered_map<const Label*, LaidOut> laidOut_;
     std::u32string decoded_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine
