@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
 
@@ -15,9 +16,14 @@ int main(int argc, char** argv) {
     farm::addImageCheckCommand(app, exitStatus);
     farm::GameOptions game;
     farm::addGameOptions(app, game);
+    farm::AutoplayOptions autoplay;
+    farm::addAutoplayOptions(app, autoplay);
+    farm::addPrefsCommand(app, game, exitStatus);
+    farm::addRewardsCommand(app, common, exitStatus);
 
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty())
-        return farm::runGame(common, game);
+        return autoplay.enabled ? farm::runAutoplay(common, game, autoplay)
+                                : farm::runGame(common, game);
     return exitStatus;
 }

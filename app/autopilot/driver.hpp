@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/math.hpp"
+
+namespace engine {
+class ArcadeVehicle;
+}
+
+namespace farm::autopilot {
+
+// What the player's feet and hands ask of the vehicle: pedals 0..1, steering -1 (left) to 1.
+struct DriveIntent {
+    float throttle = 0;
+    float brake = 0;
+    float steer = 0;
+};
+
+// Steers a vehicle to a point the way a careful driver does: slow in the turns, straight on
+// where the way is clear, and backing up when the point lies inside the smallest circle the
+// vehicle can turn.
+class Driver {
+public:
+    void reset() { reversingUntil_ = -1; }
+    // Toward `target`; `stopWithin` > 0 stops within that many metres of it, 0 drives on over
+    // it. `now` is play time in seconds.
+    DriveIntent toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 target, float stopWithin,
+                       double now);
+
+private:
+    double reversingUntil_ = -1;
+};
+
+}  // namespace farm::autopilot

@@ -1,0 +1,150 @@
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/autopilot/bot.hpp"
+#include "app/autoplay/autoplay.hpp"
+#include "app/commands.hpp"
+#include "app/game_command.hpp"
+#include "platform/app/app.hpp"
+#include "platform/backend.hpp"
+#include "platform/desktop/desktop_backend.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/log.hpp"
+#include "platform/prefs.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "platform/store/data_dir.hpp"
+#include "platform/store/sqlite_prefs.hpp"
+#include "platform/world.hpp"
+
+namespace farm {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// The scene the levels are played in.
+constexpr const char* kGameplayScene = "Gameplay";
+// Every frame is this much play, in the window as headless: the two print the same lines.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The window shows at most this many pictures a second of wall time; the play in between runs
+// as fast as the machine allows.
+constexpr double kPictureSeconds = 1.0 / 60.0;
+
+constexpr int kExitStuck = 3;
+
+double secondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+std::string startScene(const engine::SceneManager& scenes, const GameOptions& game) {
+    const std::string scene = game.scene.value_or(kGameplayScene);
+    if (scenes.buildList().indexOf(scene) < 0) {
+        engine::log::error("autoplay: no scene \"" + scene + "\" in the build list (" +
+                           scenes.buildList().names() + ")" +
+                           (game.scene ? "" : "; name the levels' scene with --scene"));
+        return {};
+    }
+    return scene;
+}
+
+struct RunResult {
+    int status = 0;
+    long frames = 0;
+    double wallSeconds = 0;
+};
+
+RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& bot, bool windowed) {
+    RunResult result;
+    const WallClock::time_point started = WallClock::now();
+    WallClock::time_point lastPicture = started;
+    for (;;) {
+        if (!backend.pollInput(world)) {
+            engine::log::error("autoplay: the window was closed before the bot had finished");
+            result.status = 1;
+            break;
+        }
+        const autopilot::BotState state = bot.beforeFrame();
+        if (state != autopilot::BotState::Playing) {
+            result.status = state == autopilot::BotState::Finished ? 0 : kExitStuck;
+            break;
+        }
+        world.runFrame();
+        ++result.frames;
+        backend.playAudio(world);
+        if (windowed && secondsSince(lastPicture) >= kPictureSeconds) {
+            backend.draw(world);
+            backend.present();
+            lastPicture = WallClock::now();
+        }
+    }
+    result.wallSeconds = secondsSince(started);
+    return result;
+}
+
+void printStats(const RunResult& run, const autopilot::Bot& bot, const engine::World& world) {
+    const double played = world.time().realTime;
+    std::printf(
+        "stats (autoplay): %d levels, %ld frames, %.2f s of play in %.3f s of wall time (%.0fx "
+        "real time)\n",
+        bot.levelsFinished(), run.frames, played, run.wallSeconds,
+        run.wallSeconds > 0 ? played / run.wallSeconds : 0.0);
+}
+
+}  // namespace
+
+int runAutoplay(const CommonOptions& common, const GameOptions& game,
+                const AutoplayOptions& options) {
+    if (game.frames) {
+        engine::log::error(
+            "--frames does not go with --autoplay, which plays to the end of the content; "
+            "use --levels to stop earlier");
+        return 2;
+    }
+    // Initialise.
+    const std::filesystem::path dataDir = engine::resolveDataDir(game.dataDir);
+    std::unique_ptr<engine::PrefStore> prefs =
+        engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
+    engine::Prefs::setStore(prefs.get());
+    std::unique_ptr<engine::Backend> backend = game.headless
+                                                   ? engine::makeHeadlessBackend(kFrameSeconds)
+                                                   : engine::makeDesktopBackend(common.contentDir);
+    if (!backend->create({})) {
+        engine::Prefs::setStore(nullptr);
+        return 1;
+    }
+    int status = 2;
+    {
+        // The bot's play is measured in frames, never in the wall clock, so a run repeats.
+        engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        if (game.seed)
+            world.app().random().setSeed(*game.seed);
+        engine::SceneManager scenes(world, common.contentDir);
+        const std::string scene = startScene(scenes, game);
+        if (!scene.empty()) {
+            scenes.loadScene(scene);
+            autopilot::BotSettings settings;
+            settings.levels = options.levels;
+            if (game.seed)
+                settings.seed = *game.seed;
+            autopilot::Bot bot(world, settings, stdout);
+
+            // Loop: the bot's hands, the frame, sound and now and then a picture.
+            const RunResult run = play(*backend, world, bot, !game.headless);
+            status = run.status;
+            if (game.screenshot) {
+                backend->draw(world);
+                backend->writeScreenshot(*game.screenshot);
+            }
+            if (game.stats)
+                printStats(run, bot, world);
+        }
+    }
+    // Shut down.
+    backend->shutdown();
+    engine::Prefs::setStore(nullptr);
+    return status;
+}
+
+}  // namespace farm

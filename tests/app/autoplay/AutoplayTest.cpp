@@ -1,0 +1,83 @@
+// The autopilot as a player meets it: the farm program run on the autopilot's small build.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "FarmProgram.hpp"
+
+namespace app_test {
+namespace {
+
+using ::testing::MatchesRegex;
+using Lines = std::vector<std::string>;
+
+FarmRun autoplay(const TempDir& data, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--content",  autopilotContent(), "--headless",
+                                          "--autoplay", "--data-dir",       data.str()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return runFarm(arguments);
+}
+
+TEST(Autoplay, PlaysEveryLevelOfTheBuildAndEndsWithTheRewardsOfTheContent) {
+    TempDir data;
+    const FarmRun run = autoplay(data);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_THAT(run.lines[0],
+                MatchesRegex(R"(level 0 PlowField completed in [0-9]+\.[0-9][0-9] s, coins 40, )"
+                             R"(unlocked 2)"));
+    EXPECT_THAT(run.lines[1],
+                MatchesRegex(R"(level 1 TransferGoods completed in [0-9]+\.[0-9][0-9] )"
+                             R"(s, coins 70, unlocked 2)"))
+        << "the second level pays once: no level is locked any more";
+
+    EXPECT_EQ(runFarm({"prefs", "--data-dir", data.str()}).lines,
+              Lines{R"({"Coins": 70, "FirstTime": 1, "SelectedLevel": 1, "UnlockedLevels": 2})"});
+    EXPECT_EQ(runFarm({"--content", autopilotContent(), "rewards"}).lines,
+              Lines{R"({"Coins": 70, "UnlockedLevels": 2})"});
+}
+
+TEST(Autoplay, OneSeedPlaysTheSameLinesEveryTime) {
+    TempDir first, second, one;
+    const FarmRun a = autoplay(first, {"--seed", "7"});
+    const FarmRun b = autoplay(second, {"--seed", "7"});
+    ASSERT_EQ(a.lines.size(), 2u);
+    EXPECT_EQ(a.lines, b.lines);
+
+    const FarmRun shorter = autoplay(one, {"--seed", "7", "--levels", "1"});
+    EXPECT_EQ(shorter.status, 0);
+    EXPECT_EQ(shorter.lines, Lines{a.lines[0]});
+}
+
+TEST(Autoplay, ALevelThatCannotGoOnEndsStuckWithinTwoMinutesOfPlay) {
+    TempDir data;
+    const FarmRun run = autoplay(data, {"--scene", "NoWayOn", "--stats"});
+    EXPECT_EQ(run.status, 3);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0],
+              "stuck: 0: field work: 4 of 4 patches left, none changed under the tool for 120 s");
+    // The objective's OK was the last thing that moved on, a second or two into the level.
+    std::smatch played;
+    ASSERT_TRUE(std::regex_search(run.lines[1], played, std::regex(R"(([0-9.]+) s of play)")))
+        << run.lines[1];
+    EXPECT_LT(std::stod(played[1]), 125.0);
+}
+
+TEST(Autoplay, RefusesWhatItCannotPlay) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--scene", "Barn"},  // not in the build list
+        {"--frames", "100"},  // it plays to the end, or to --levels
+    };
+    for (const auto& arguments : cases) {
+        TempDir data;
+        const FarmRun run = autoplay(data, arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_EQ(run.lines, Lines{}) << arguments[0];
+    }
+}
+
+}  // namespace
+}  // namespace app_test
