@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBoldFrom = 24;  // pixels
+constexpr float kBoldFrom = 20;  // pixels
 // Latin-1: ASCII and the supplement (accents, currency, degree, ...).
 constexpr int kFirstLow = 32;
 constexpr int kLowCount = 95;
@@ -41,7 +41,7 @@ bool FontAtlas::load(const std::string& regularPath, const std::string& boldPath
         return false;
     }
     const bool ok = loadFace(regular_, regularPath, {18, 36}, &pack) &&
-                    loadFace(bold_, boldPath, {28, 60}, &pack);
+                    loadFace(bold_, boldPath, {24, 56}, &pack);
     stbtt_PackEnd(&pack);
     return ok;
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 // The game's two faces, DejaVu Sans and DejaVu Sans Bold, baked into one coverage atlas at a
-// few sizes. Text of 24 pixels and up is set bold, smaller text regular; layout and drawing
+// few sizes. Text of 20 pixels and up is set bold, smaller text regular; layout and drawing
 // both follow that rule, so what is measured is what is drawn.
 class FontAtlas final : public GlyphMetrics {
 public:
