@@ -22,8 +22,10 @@ constexpr double kStuckSeconds = 120;
 constexpr double kLongestLevelSeconds = 30 * 60;
 // How long a new button is looked at before it is pressed.
 constexpr double kReactionSeconds = 0.3;
-// A button still there this long after a press is pressed again.
+// A button still there this long after a press is pressed again, up to this many times while
+// nothing moves on.
 constexpr double kRetapSeconds = 2;
+constexpr int kMostTapsInVain = 3;
 // The gap between two presses of a button that wants many (the axe's HIT).
 constexpr double kRepeatSeconds = 0.2;
 // A lost level is looked at this long before it is played again.
@@ -67,11 +69,7 @@ const engine::Object* playedSceneRoot(engine::World& world) {
 }  // namespace
 
 Bot::Bot(engine::World& world, BotSettings settings, std::FILE* out)
-    : world_(world),
-      settings_(settings),
-      out_(out),
-      hands_(world.ui().pointer()),
-      random_(settings.seed) {}
+    : world_(world), settings_(settings), out_(out), hands_(world.ui()), random_(settings.seed) {}
 
 Bot::~Bot() {
     hands_.letGo();
@@ -97,6 +95,7 @@ void Bot::noticeScene(double now) {
     sceneMark_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(root));
     levelStartedAt_ = now;
     reported_ = false;
+    eyes_.forget();
     field_.forget();
     driver_.reset();
     hands_.letGo();
@@ -116,8 +115,11 @@ void Bot::think(double now) {
     eyes_.look(world_, sight_);
     field_.observe(sight_.patches, sight_.body.hasTool ? &sight_.body.tool : nullptr, now);
     if (watch_.observe(signature(), now)) {
+        // Something moved on: whatever was tried in vain may work now.
         retried_ = false;
         markerTried_ = {};
+        for (ButtonSeen& seen : buttons_)
+            seen.taps = 0;
     }
     if (watch_.quietFor(now) >= kStuckSeconds)
         return giveUp(waitingFor());
@@ -190,11 +192,24 @@ bool Bot::completionShown() const {
     return sight_.rewardShown && sight_.firstOf(ButtonKind::Next);
 }
 
+int Bot::tapsOn(const SeenButton& button) const {
+    for (const ButtonSeen& seen : buttons_)
+        if (seen.id == button.widget.object.handle())
+            return seen.taps;
+    return 0;
+}
+
+// A button that should lead on and has not yet been pressed in vain. One pressed a few times
+// with nothing moving on is no way on (a SKIP that asks for an ad that never comes).
+bool Bot::leadsOn(const SeenButton& button) const {
+    return (button.kind == ButtonKind::Next || button.kind == ButtonKind::Forward) &&
+           tapsOn(button) < kMostTapsInVain;
+}
+
 // A panel asks for the player's attention: the player reads it rather than drive.
 bool Bot::panelShown() const {
-    return std::any_of(sight_.buttons.begin(), sight_.buttons.end(), [](const SeenButton& b) {
-        return b.kind == ButtonKind::Next || b.kind == ButtonKind::Forward ||
-               b.kind == ButtonKind::Replay;
+    return std::any_of(sight_.buttons.begin(), sight_.buttons.end(), [&](const SeenButton& b) {
+        return leadsOn(b) || b.kind == ButtonKind::Replay;
     });
 }
 
@@ -221,10 +236,8 @@ void Bot::onCompletion(double now) {
 }
 
 void Bot::pressButtons(double now) {
-    const bool leadOnShown =
-        std::any_of(sight_.buttons.begin(), sight_.buttons.end(), [](const SeenButton& b) {
-            return b.kind == ButtonKind::Next || b.kind == ButtonKind::Forward;
-        });
+    const bool leadOnShown = std::any_of(sight_.buttons.begin(), sight_.buttons.end(),
+                                         [&](const SeenButton& b) { return leadsOn(b); });
     const bool quiet = watch_.quietFor(now) >= kTryUnknownAfter;
     const SeenButton* best = nullptr;
     int bestRank = 0;
@@ -238,8 +251,8 @@ void Bot::pressButtons(double now) {
             case ButtonKind::Next:  // without a reward on screen, just a way on
             case ButtonKind::Forward:
                 rank = 4;
-                ready =
-                    shownFor >= kReactionSeconds && (seen.taps == 0 || sinceTap >= kRetapSeconds);
+                ready = leadsOn(button) && shownFor >= kReactionSeconds &&
+                        (seen.taps == 0 || sinceTap >= kRetapSeconds);
                 break;
             case ButtonKind::Repeat:
                 rank = 3;

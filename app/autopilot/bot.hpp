@@ -64,6 +64,8 @@ private:
     void trackButtons(double now);
     ButtonSeen& seenEntry(const SeenButton& button);
     bool completionShown() const;
+    int tapsOn(const SeenButton& button) const;
+    bool leadsOn(const SeenButton& button) const;
     bool panelShown() const;
     void onCompletion(double now);
     void pressButtons(double now);

@@ -8,6 +8,7 @@
 #include "platform/object.hpp"
 #include "platform/ui/pointer_router.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/vehicle/device_input.hpp"
 #include "platform/vehicle/vehicle_button.hpp"
 
@@ -127,16 +128,17 @@ void Hands::keepOn(Finger finger, const SeenWidget* widget) {
             return;
     }
     lift(finger);
-    press(finger, widget->centre, on);
+    if (reachable(ui_, *widget))
+        press(finger, widget->centre, on);
 }
 
 void Hands::press(Finger finger, engine::Vec2 at, engine::Handle on) {
-    router_.press(finger, at);
+    ui_.pointer().press(finger, at);
     fingers_[finger] = {true, at, on};
 }
 
 void Hands::move(Finger finger, engine::Vec2 to) {
-    router_.move(finger, to);
+    ui_.pointer().move(finger, to);
     fingers_[finger].at = to;
 }
 
@@ -144,7 +146,7 @@ void Hands::lift(Finger finger) {
     Touch& touch = fingers_[finger];
     if (!touch.down)
         return;
-    router_.release(finger, touch.at);
+    ui_.pointer().release(finger, touch.at);
     touch = {};
 }
 
@@ -173,6 +175,8 @@ void Hands::turnWheel(const DriveIntent& intent, const SeenControls& controls) {
     const Touch& touch = fingers_[kWheel];
     if (!touch.down || touch.on != wheel.object.handle()) {
         lift(kWheel);
+        if (!reachable(ui_, wheel))
+            return;
         wheelFingerAngle_ = 90;  // the top of the rim
         press(kWheel, at(wheelFingerAngle_), wheel.object.handle());
     }
@@ -200,7 +204,7 @@ void Hands::pushStick(const DriveIntent& intent, const SeenControls& controls) {
     const Touch& touch = fingers_[kStick];
     if (touch.down && touch.on == stick.object.handle())
         move(kStick, at);
-    else
+    else if (reachable(ui_, stick))
         press(kStick, at, stick.object.handle());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/math.hpp"
 
 namespace engine {
-class PointerRouter;
+class Ui;
 class Walker;
 }  // namespace engine
 
@@ -18,7 +18,7 @@ namespace farm::autopilot {
 // frame's input phase), the device's keys and tilt, and the walking character's stick.
 class Hands {
 public:
-    explicit Hands(engine::PointerRouter& router) : router_(router) {}
+    explicit Hands(engine::Ui& ui) : ui_(ui) {}
 
     // A finger pressed on `at` now, lifted by the next endTap.
     void tap(engine::Vec2 at);
@@ -50,7 +50,8 @@ private:
         engine::Handle on;  // the widget pressed
     };
 
-    // The finger on `widget` (pressed there if it was elsewhere or up), or lifted with null.
+    // The finger on `widget` (pressed there if it was elsewhere or up, and nothing covers it),
+    // or lifted with null.
     void keepOn(Finger finger, const SeenWidget* widget);
     void press(Finger finger, engine::Vec2 at, engine::Handle on);
     void move(Finger finger, engine::Vec2 to);
@@ -60,7 +61,7 @@ private:
     void pushStick(const DriveIntent& intent, const SeenControls& controls);
     static void keys(const DriveIntent& intent, bool pedals, bool steering);
 
-    engine::PointerRouter& router_;
+    engine::Ui& ui_;
     std::array<Touch, kFingerCount> fingers_{};
     float wheelFingerAngle_ = 90;  // degrees counter-clockwise round the wheel's hub
 };

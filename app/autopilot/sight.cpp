@@ -48,14 +48,15 @@ bool onShownCanvas(const engine::WidgetPlace& place) {
     return place.canvas && place.canvas->isActiveAndEnabled();
 }
 
-// The widget as a finger sees it: on screen, and what a press at its centre would reach.
-SeenWidget seen(engine::Ui& ui, engine::Object& widget) {
+// The widget as a finger sees it: on screen, and (when `reach` asks) what a press at its centre
+// would reach, nothing covering it there.
+SeenWidget seen(engine::Ui& ui, engine::Object& widget, bool reach = true) {
     const engine::WidgetPlace place = ui.placeOf(widget);
     const engine::Rect& rect = place.rect;
     if (!onShownCanvas(place) || rect.width() <= 0 || rect.height() <= 0)
         return {};
     const engine::Vec2 centre = (rect.min + rect.max) * 0.5f;
-    if (!place.canvas->screenRect().contains(centre) || pressedAt(ui, centre) != &widget)
+    if (!place.canvas->screenRect().contains(centre) || (reach && pressedAt(ui, centre) != &widget))
         return {};
     return {engine::Ref<engine::Object>(widget), centre,
             0.5f * std::min(rect.width(), rect.height())};
@@ -80,28 +81,61 @@ std::uint64_t mix(std::uint64_t hash, std::string_view text) {
     return (hash ^ 0xff) * 0x100000001b3ull;
 }
 
-PatchLook lookOf(const engine::Object& patch) {
+PatchLook lookOf(const engine::Renderer* renderer) {
     PatchLook look;
-    if (const auto* renderer = patch.getComponent<engine::Renderer>()) {
+    if (renderer) {
         look.drawn = renderer->isVisible();
         look.material = renderer->sharedMaterial();
         look.ownMaterial = renderer->hasOwnMaterial();
+        if (const auto* meshes = dynamic_cast<const engine::MeshRenderer*>(renderer))
+            look.mesh = meshes->mesh.get();
     }
-    if (const auto* meshes = patch.getComponent<engine::MeshRenderer>())
-        look.mesh = meshes->mesh.get();
     return look;
 }
 
+// What a component is to the eyes, as bits: a component may be more than one (a collider
+// that is also a tool's zone is two components, but a label is always just a label).
+enum Kind : std::uint32_t {
+    kButton = 1u << 0,
+    kHold = 1u << 1,
+    kPedal = 1u << 2,
+    kWheel = 1u << 3,
+    kStick = 1u << 4,
+    kVehicle = 1u << 5,
+    kWalker = 1u << 6,
+    kFollowCamera = 1u << 7,
+    kLookRig = 1u << 8,
+    kLabel = 1u << 9,
+    kCollider = 1u << 10,
+    kTool = 1u << 11,
+};
+
 template <class T>
-bool add(engine::Component& c, std::vector<T*>& out) {
-    if (auto* typed = dynamic_cast<T*>(&c)) {
-        out.push_back(typed);
-        return true;
-    }
-    return false;
+std::uint32_t bitIf(const engine::Component& c, std::uint32_t bit) {
+    return dynamic_cast<const T*>(&c) ? bit : 0u;
+}
+
+// Once a second of play at most, and only when objects came or went.
+constexpr double kSurveySeconds = 1;
+
+template <class T>
+void keep(engine::Component& c, std::vector<engine::Ref<T>>& out) {
+    out.push_back(engine::Ref<T>(static_cast<T*>(&c)));
+}
+
+// The listed thing, when it is in play.
+template <class T>
+T* inPlay(const engine::Ref<T>& ref) {
+    T* thing = ref.get();
+    return thing && thing->isActiveAndEnabled() ? thing : nullptr;
 }
 
 }  // namespace
+
+bool reachable(engine::Ui& ui, const SeenWidget& widget) {
+    const engine::Object* object = widget.object.get();
+    return object && pressedAt(ui, widget.centre) == object;
+}
 
 std::string labelOf(const SeenButton& button) {
     const engine::Object* object = button.widget.object.get();
@@ -119,25 +153,14 @@ const SeenButton* Sight::firstOf(ButtonKind kind) const {
 }
 
 void Eyes::look(engine::World& world, Sight& sight) {
-    buttons_.clear();
-    holds_.clear();
-    pedals_.clear();
-    wheels_.clear();
-    sticks_.clear();
-    vehicles_.clear();
-    walkers_.clear();
-    followCameras_.clear();
-    lookRigs_.clear();
-    tagged_.clear();
-    sight.rewardShown = false;
-    sight.progressTexts = 0xcbf29ce484222325ull;
-
+    const double now = world.time().realTime;
+    if (!surveyed_ ||
+        (now - surveyedAt_ >= kSurveySeconds && world.objectCount() != surveyedObjects_)) {
+        survey(world);
+        surveyedAt_ = now;
+    }
     engine::Ui& ui = world.ui();
-    for (const auto& scene : world.scenes())
-        if (scene->isLoaded())
-            for (engine::Object* root : scene->roots())
-                visit(*root, ui, sight);
-
+    readLabels(ui, sight);
     seeWidgets(ui, sight);
     seeControls(ui, sight);
     findBody(sight);
@@ -150,59 +173,120 @@ void Eyes::look(engine::World& world, Sight& sight) {
     sight.marker = marker ? marker->position() : engine::Vec3{};
 }
 
-// Only what is in play: an inactive object hides everything under it.
-void Eyes::visit(engine::Object& object, engine::Ui& ui, Sight& sight) {
-    if (!object.activeInHierarchy())
-        return;
+// Everything, in play or not: what is hidden now may be shown later.
+void Eyes::survey(engine::World& world) {
+    buttons_.clear();
+    holds_.clear();
+    pedals_.clear();
+    wheels_.clear();
+    sticks_.clear();
+    vehicles_.clear();
+    walkers_.clear();
+    followCameras_.clear();
+    lookRigs_.clear();
+    labels_.clear();
+    tagged_.clear();
+    tools_.clear();
+    for (const auto& scene : world.scenes())
+        if (scene->isLoaded())
+            for (engine::Object* root : scene->roots())
+                file(*root);
+    surveyed_ = true;
+    surveyedObjects_ = world.objectCount();
+}
+
+void Eyes::file(engine::Object& object) {
     bool tagged = false;  // a patch with two colliders is still one patch
     for (const auto& owned : object.components()) {
         engine::Component& c = *owned;
-        if (!c.isActiveAndEnabled())
-            continue;
-        if (auto* label = dynamic_cast<engine::Label*>(&c)) {
-            readLabel(*label, ui, sight);
-            continue;
-        }
-        if (auto* collider = dynamic_cast<engine::Collider*>(&c)) {
-            if (!object.tag().empty() && !tagged)
-                tagged_.push_back(collider);
+        const std::uint32_t kind = kindOf(c);
+        if (kind & kButton)
+            keep(c, buttons_);
+        if (kind & kHold)
+            keep(c, holds_);
+        if (kind & kPedal)
+            keep(c, pedals_);
+        if (kind & kWheel)
+            keep(c, wheels_);
+        if (kind & kStick)
+            keep(c, sticks_);
+        if (kind & kVehicle)
+            keep(c, vehicles_);
+        if (kind & kWalker)
+            keep(c, walkers_);
+        if (kind & kFollowCamera)
+            keep(c, followCameras_);
+        if (kind & kLookRig)
+            keep(c, lookRigs_);
+        if (kind & kLabel)
+            keep(c, labels_);
+        if (kind & kTool)
+            keep(c, tools_);
+        if ((kind & kCollider) && !object.tag().empty() && !tagged) {
+            tagged_.push_back(
+                {engine::Ref<engine::Collider>(static_cast<engine::Collider*>(&c)),
+                 engine::Ref<engine::Renderer>(object.getComponent<engine::Renderer>())});
             tagged = true;
-            continue;
         }
-        add(c, buttons_) || add(c, holds_) || add(c, pedals_) || add(c, wheels_) ||
-            add(c, sticks_) || add(c, vehicles_) || add(c, walkers_) || add(c, followCameras_) ||
-            add(c, lookRigs_);
     }
     for (engine::Object* child : object.children())
-        visit(*child, ui, sight);
+        file(*child);
 }
 
-void Eyes::readLabel(const engine::Label& label, engine::Ui& ui, Sight& sight) const {
-    const std::string& text = label.text;
-    const bool reward = text.compare(0, kRewardPrefix.size(), kRewardPrefix) == 0;
-    const bool percent = !text.empty() && text.back() == '%';
-    if ((!reward && !percent) || !onShownCanvas(ui.placeOf(label.object())))
-        return;
-    sight.rewardShown = sight.rewardShown || reward;
-    if (percent)
-        sight.progressTexts = mix(sight.progressTexts, text);
+std::uint32_t Eyes::kindOf(const engine::Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (auto known = kinds_.find(type); known != kinds_.end())
+        return known->second;
+    const std::uint32_t kind =
+        bitIf<engine::Button>(c, kButton) | bitIf<engine::HoldButton>(c, kHold) |
+        bitIf<engine::VehicleButton>(c, kPedal) | bitIf<engine::SteeringWheel>(c, kWheel) |
+        bitIf<engine::VehicleJoystick>(c, kStick) | bitIf<engine::ArcadeVehicle>(c, kVehicle) |
+        bitIf<engine::Walker>(c, kWalker) | bitIf<engine::FollowCamera>(c, kFollowCamera) |
+        bitIf<engine::FreeLookRig>(c, kLookRig) | bitIf<engine::Label>(c, kLabel) |
+        bitIf<engine::Collider>(c, kCollider) | bitIf<BatchTriggerHandler>(c, kTool);
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+void Eyes::readLabels(engine::Ui& ui, Sight& sight) const {
+    sight.rewardShown = false;
+    sight.progressTexts = 0xcbf29ce484222325ull;
+    for (const auto& ref : labels_) {
+        const engine::Label* label = inPlay(ref);
+        if (!label)
+            continue;
+        const std::string& text = label->text;
+        const bool reward = text.compare(0, kRewardPrefix.size(), kRewardPrefix) == 0;
+        const bool percent = !text.empty() && text.back() == '%';
+        if ((!reward && !percent) || !onShownCanvas(ui.placeOf(label->object())))
+            continue;
+        sight.rewardShown = sight.rewardShown || reward;
+        if (percent)
+            sight.progressTexts = mix(sight.progressTexts, text);
+    }
 }
 
 void Eyes::seeWidgets(engine::Ui& ui, Sight& sight) const {
     sight.buttons.clear();
-    for (engine::Button* button : buttons_) {
-        if (!button->interactable())
+    for (const auto& ref : buttons_) {
+        const engine::Button* button = inPlay(ref);
+        if (!button || !button->interactable())
             continue;
-        SeenWidget widget = seen(ui, button->object());
+        SeenWidget widget = seen(ui, button->object(), false);
         if (!widget.shown())
             continue;
         const std::string* label = textOn(button->object());
-        sight.buttons.push_back(
-            {widget, classifyButton(label ? *label : std::string_view(), button->object().name())});
+        const ButtonKind kind =
+            classifyButton(label ? *label : std::string_view(), button->object().name());
+        // Never pressed, so whether a finger could reach it does not matter.
+        if (kind != ButtonKind::Avoid)
+            widget = seen(ui, button->object());
+        if (widget.shown())
+            sight.buttons.push_back({widget, kind});
     }
     sight.holds.clear();
-    for (engine::HoldButton* hold : holds_)
-        if (hold->interactable())
+    for (const auto& ref : holds_)
+        if (const engine::HoldButton* hold = inPlay(ref); hold && hold->interactable())
             if (SeenWidget widget = seen(ui, hold->object()); widget.shown())
                 sight.holds.push_back(widget);
 }
@@ -214,25 +298,31 @@ void Eyes::seeControls(engine::Ui& ui, Sight& sight) const {
         controls.kind = settings->inputKind;
         controls.mode = settings->mobileInputMode;
     }
-    for (engine::VehicleButton* pedal : pedals_) {
+    for (const auto& ref : pedals_) {
+        const engine::VehicleButton* pedal = inPlay(ref);
+        if (!pedal)
+            continue;
         const auto role = static_cast<std::size_t>(pedal->role);
         if (pedal->role == engine::ButtonRole::None || role >= controls.pedals.size())
             continue;
         controls.pedalsInPlay = true;
         if (!controls.pedals[role].shown() && pedal->interactable())
-            controls.pedals[role] = seen(ui, pedal->object());
+            controls.pedals[role] = seen(ui, pedal->object(), false);
     }
-    if (!wheels_.empty()) {
-        const engine::SteeringWheel& wheel = *wheels_.front();
-        controls.wheelInPlay = true;
-        controls.wheel = seen(ui, wheel.object());
-        controls.wheelAngle = wheel.angle();
-        controls.wheelLock = wheel.maxAngle;
-    }
-    if (!sticks_.empty()) {
-        controls.stickInPlay = true;
-        controls.stick = seen(ui, sticks_.front()->object());
-    }
+    for (const auto& ref : wheels_)
+        if (const engine::SteeringWheel* wheel = inPlay(ref)) {
+            controls.wheelInPlay = true;
+            controls.wheel = seen(ui, wheel->object(), false);
+            controls.wheelAngle = wheel->angle();
+            controls.wheelLock = wheel->maxAngle;
+            break;
+        }
+    for (const auto& ref : sticks_)
+        if (const engine::VehicleJoystick* stick = inPlay(ref)) {
+            controls.stickInPlay = true;
+            controls.stick = seen(ui, stick->object(), false);
+            break;
+        }
 }
 
 // The one the camera follows; without such a camera, the vehicle or walker tagged "Player".
@@ -247,25 +337,29 @@ void Eyes::findBody(Sight& sight) const {
         auto* walker = o ? o->getComponent<engine::Walker>() : nullptr;
         return walker && walker->isActiveAndEnabled() ? walker : nullptr;
     };
-    for (const engine::FollowCamera* camera : followCameras_)
-        if (engine::ArcadeVehicle* vehicle = drives(camera->target.get())) {
-            body.vehicle = vehicle;
-            break;
-        }
-    if (!body.vehicle)
-        for (const engine::FreeLookRig* rig : lookRigs_)
-            if (engine::Walker* walker = walks(rig->target.get())) {
-                body.walker = walker;
-                break;
-            }
-    if (!body.vehicle && !body.walker) {
-        for (engine::ArcadeVehicle* vehicle : vehicles_)
-            if (vehicle->object().tag() == "Player") {
+    for (const auto& ref : followCameras_)
+        if (const engine::FollowCamera* camera = inPlay(ref))
+            if (engine::ArcadeVehicle* vehicle = drives(camera->target.get())) {
                 body.vehicle = vehicle;
                 break;
             }
-        for (engine::Walker* walker : walkers_)
-            if (!body.vehicle && !body.walker && walker->object().tag() == "Player")
+    if (!body.vehicle)
+        for (const auto& ref : lookRigs_)
+            if (const engine::FreeLookRig* rig = inPlay(ref))
+                if (engine::Walker* walker = walks(rig->target.get())) {
+                    body.walker = walker;
+                    break;
+                }
+    if (!body.vehicle && !body.walker) {
+        for (const auto& ref : vehicles_)
+            if (engine::ArcadeVehicle* vehicle = inPlay(ref);
+                vehicle && vehicle->object().tag() == "Player") {
+                body.vehicle = vehicle;
+                break;
+            }
+        for (const auto& ref : walkers_)
+            if (engine::Walker* walker = inPlay(ref);
+                walker && !body.vehicle && !body.walker && walker->object().tag() == "Player")
                 body.walker = walker;
     }
     const engine::Object* object = body.vehicle  ? &body.vehicle->object()
@@ -278,19 +372,22 @@ void Eyes::findBody(Sight& sight) const {
     body.heading = engine::headingOf(object->transform().forward());
 }
 
-// The zones under the vehicle that pass what they touch to the field work.
+// The zones on the vehicle that pass what they touch to the field work.
 void Eyes::seeTool(Sight& sight) {
-    tools_.clear();
     toolTags_.clear();
     Body& body = sight.body;
     if (body.kind != BodyKind::Vehicle)
         return;
-    body.vehicle->object().getComponentsInChildren(tools_);
-    for (const BatchTriggerHandler* tool : tools_) {
-        if (!tool->isActiveAndEnabled())
+    const engine::Object* vehicle = &body.vehicle->object();
+    for (const auto& ref : tools_) {
+        const BatchTriggerHandler* tool = inPlay(ref);
+        if (!tool)
             continue;
+        const engine::Object* o = &tool->object();
+        while (o && o != vehicle)
+            o = o->parent();
         const auto* zone = tool->object().getComponent<engine::Collider>();
-        if (!zone || !zone->isActiveAndEnabled())
+        if (!o || !zone || !zone->isActiveAndEnabled())
             continue;
         if (!body.hasTool) {
             body.hasTool = true;
@@ -305,13 +402,17 @@ void Eyes::seePatches(Sight& sight) const {
     sight.patches.clear();
     if (!sight.body.hasTool)
         return;
-    for (const engine::Collider* collider : tagged_) {
+    for (const Tagged& tagged : tagged_) {
+        const engine::Collider* collider = inPlay(tagged.collider);
+        if (!collider)
+            continue;
         const engine::Object& patch = collider->object();
         const bool worksOn =
             std::any_of(toolTags_.begin(), toolTags_.end(),
                         [&](const std::string* tag) { return *tag == patch.tag(); });
         if (worksOn)
-            sight.patches.push_back({patch.handle(), collider->worldShape(), lookOf(patch)});
+            sight.patches.push_back(
+                {patch.handle(), collider->worldShape(), lookOf(tagged.renderer.get())});
     }
 }
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "app/autopilot/button_words.hpp"
@@ -20,6 +22,7 @@ class FreeLookRig;
 class HoldButton;
 class Label;
 class Object;
+class Renderer;
 class SteeringWheel;
 class Ui;
 class VehicleButton;
@@ -75,7 +78,8 @@ struct Body {
     engine::WorldShape tool;
 };
 
-// The driving controls of the input mode the player has chosen, as far as they are shown.
+// The driving controls of the input mode the player has chosen, as far as they are shown. Many
+// are seen and few pressed, so whether a finger reaches one is asked when it is pressed.
 struct SeenControls {
     engine::InputKind kind = engine::InputKind::Keyboard;
     engine::MobileInputMode mode = engine::MobileInputMode::Buttons;
@@ -106,36 +110,60 @@ struct Sight {
     const SeenButton* firstOf(ButtonKind kind) const;
 };
 
+// Whether a press at the widget's centre would reach it: nothing covers it there.
+bool reachable(engine::Ui& ui, const SeenWidget& widget);
+
 // The text a player reads on the button (its object's name for an icon).
 std::string labelOf(const SeenButton& button);
 
-// Looks at the world the way a player looks at the screen. Keeps its lists between looks, so
-// looking allocates nothing once they have grown.
+// Looks at the world the way a player looks at the screen. What there is to look at (the
+// widgets, bodies and patches of the loaded scenes, in play or not) is listed by walking the
+// scenes when they have changed, and again at most once a second of play when objects came or
+// went; each look only asks the listed things whether they are in play and where they are.
+// Looking allocates nothing once the lists have grown.
 class Eyes {
 public:
+    // The scenes have changed: everything is listed again at the next look.
+    void forget() { surveyed_ = false; }
     void look(engine::World& world, Sight& sight);
 
 private:
-    void visit(engine::Object& object, engine::Ui& ui, Sight& sight);
-    void readLabel(const engine::Label& label, engine::Ui& ui, Sight& sight) const;
+    template <class T>
+    using Refs = std::vector<engine::Ref<T>>;
+
+    void survey(engine::World& world);
+    void file(engine::Object& object);
+    std::uint32_t kindOf(const engine::Component& component);
+    void readLabels(engine::Ui& ui, Sight& sight) const;
     void seeWidgets(engine::Ui& ui, Sight& sight) const;
     void seeControls(engine::Ui& ui, Sight& sight) const;
     void findBody(Sight& sight) const;
     void seeTool(Sight& sight);
     void seePatches(Sight& sight) const;
 
-    std::vector<engine::Button*> buttons_;
-    std::vector<engine::HoldButton*> holds_;
-    std::vector<engine::VehicleButton*> pedals_;
-    std::vector<engine::SteeringWheel*> wheels_;
-    std::vector<engine::VehicleJoystick*> sticks_;
-    std::vector<engine::ArcadeVehicle*> vehicles_;
-    std::vector<engine::Walker*> walkers_;
-    std::vector<engine::FollowCamera*> followCameras_;
-    std::vector<engine::FreeLookRig*> lookRigs_;
-    std::vector<engine::Collider*> tagged_;
-    std::vector<BatchTriggerHandler*> tools_;
+    Refs<engine::Button> buttons_;
+    Refs<engine::HoldButton> holds_;
+    Refs<engine::VehicleButton> pedals_;
+    Refs<engine::SteeringWheel> wheels_;
+    Refs<engine::VehicleJoystick> sticks_;
+    Refs<engine::ArcadeVehicle> vehicles_;
+    Refs<engine::Walker> walkers_;
+    Refs<engine::FollowCamera> followCameras_;
+    Refs<engine::FreeLookRig> lookRigs_;
+    Refs<engine::Label> labels_;
+    // The first collider of each tagged object, with the renderer that shows its look.
+    struct Tagged {
+        engine::Ref<engine::Collider> collider;
+        engine::Ref<engine::Renderer> renderer;
+    };
+    std::vector<Tagged> tagged_;
+    Refs<BatchTriggerHandler> tools_;
     std::vector<const std::string*> toolTags_;
+    // What each component class is to the eyes, found once per class.
+    std::unordered_map<const std::type_info*, std::uint32_t> kinds_;
+    bool surveyed_ = false;
+    double surveyedAt_ = 0;
+    std::size_t surveyedObjects_ = 0;
 };
 
 }  // namespace farm::autopilot

@@ -24,8 +24,6 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-// The scene the levels are played in.
-constexpr const char* kGameplayScene = "Gameplay";
 // Every frame is this much play, in the window as headless: the two print the same lines.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The window shows at most this many pictures a second of wall time; the play in between runs
@@ -38,15 +36,21 @@ double secondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
+// Where the game itself starts: the scene asked for, or the first of the build list (which
+// takes the player on to the selected level as the game does).
 std::string startScene(const engine::SceneManager& scenes, const GameOptions& game) {
-    const std::string scene = game.scene.value_or(kGameplayScene);
-    if (scenes.buildList().indexOf(scene) < 0) {
-        engine::log::error("autoplay: no scene \"" + scene + "\" in the build list (" +
-                           scenes.buildList().names() + ")" +
-                           (game.scene ? "" : "; name the levels' scene with --scene"));
+    const engine::BuildList& list = scenes.buildList();
+    if (!game.scene) {
+        if (list.scenes().empty())
+            engine::log::error("autoplay: the build list names no scene to start with");
+        return list.scenes().empty() ? std::string() : list.scenes().front().name;
+    }
+    if (list.indexOf(*game.scene) < 0) {
+        engine::log::error("autoplay: --scene " + *game.scene +
+                           ": no such scene in the build list (" + list.names() + ")");
         return {};
     }
-    return scene;
+    return *game.scene;
 }
 
 struct RunResult {

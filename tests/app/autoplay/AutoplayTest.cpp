@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "FarmProgram.hpp"
+#include "platform/store/data_dir.hpp"
+#include "platform/store/sqlite_prefs.hpp"
 
 namespace app_test {
 namespace {
@@ -25,26 +27,39 @@ TEST(Autoplay, PlaysEveryLevelOfTheBuildAndEndsWithTheRewardsOfTheContent) {
     TempDir data;
     const FarmRun run = autoplay(data);
     EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), 2u);
-    EXPECT_THAT(run.lines[0],
-                MatchesRegex(R"(level 0 PlowField completed in [0-9]+\.[0-9][0-9] s, coins 40, )"
-                             R"(unlocked 2)"));
-    EXPECT_THAT(run.lines[1],
-                MatchesRegex(R"(level 1 TransferGoods completed in [0-9]+\.[0-9][0-9] )"
-                             R"(s, coins 70, unlocked 2)"))
-        << "the second level pays once: no level is locked any more";
+    ASSERT_EQ(run.lines.size(), 3u);
+    const char* const expected[] = {
+        R"(level 0 PlowField completed in [0-9]+\.[0-9][0-9] s, coins 40, unlocked 2)",
+        R"(level 1 TransferGoods completed in [0-9]+\.[0-9][0-9] s, coins 100, unlocked 3)",
+        // Every level is open by now: the last one pays once.
+        R"(level 2 TransferAnimals completed in [0-9]+\.[0-9][0-9] s, coins 110, unlocked 3)",
+    };
+    for (std::size_t i = 0; i < run.lines.size(); ++i)
+        EXPECT_THAT(run.lines[i], MatchesRegex(expected[i]));
 
     EXPECT_EQ(runFarm({"prefs", "--data-dir", data.str()}).lines,
-              Lines{R"({"Coins": 70, "FirstTime": 1, "SelectedLevel": 1, "UnlockedLevels": 2})"});
+              Lines{R"({"Coins": 110, "FirstTime": 1, "SelectedLevel": 2, "UnlockedLevels": 3})"});
     EXPECT_EQ(runFarm({"--content", autopilotContent(), "rewards"}).lines,
-              Lines{R"({"Coins": 70, "UnlockedLevels": 2})"});
+              Lines{R"({"Coins": 110, "UnlockedLevels": 3})"});
+}
+
+TEST(Autoplay, DrivesWithTheControlsOfEveryInputMode) {
+    for (int mode = 0; mode < 4; ++mode) {  // buttons, tilt, steering wheel, joystick
+        TempDir data;
+        engine::SqlitePrefStore::open((data.path() / engine::prefsFileName).string())
+            ->setInt("Control", mode);
+        const FarmRun run = autoplay(data, {"--levels", "2"});
+        EXPECT_EQ(run.status, 0) << "mode " << mode;
+        ASSERT_EQ(run.lines.size(), 2u) << "mode " << mode;
+        EXPECT_THAT(run.lines[1], MatchesRegex(".* coins 100, unlocked 3")) << "mode " << mode;
+    }
 }
 
 TEST(Autoplay, OneSeedPlaysTheSameLinesEveryTime) {
     TempDir first, second, one;
     const FarmRun a = autoplay(first, {"--seed", "7"});
     const FarmRun b = autoplay(second, {"--seed", "7"});
-    ASSERT_EQ(a.lines.size(), 2u);
+    ASSERT_EQ(a.lines.size(), 3u);
     EXPECT_EQ(a.lines, b.lines);
 
     const FarmRun shorter = autoplay(one, {"--seed", "7", "--levels", "1"});
