@@ -80,10 +80,11 @@ BotState Bot::beforeFrame() {
         return state_;
     const double now = world_.time().realTime;
     noticeScene(now);
-    if (now + 1e-9 < nextLook_)
-        return state_;
-    nextLook_ = now + kLookSeconds;
-    think(now);
+    if (now + 1e-9 >= nextLook_) {
+        nextLook_ = now + kLookSeconds;
+        think(now);
+    }
+    hands_.keepUp();
     return state_;
 }
 
@@ -105,7 +106,6 @@ void Bot::noticeScene(double now) {
     markerTried_ = {};
     nearMarkerSince_ = -1;
     wandering_ = false;
-    walking_ = {};
     watch_.restart(now);
     nextLook_ = now;
 }
@@ -314,12 +314,8 @@ void Bot::moveBody(double now) {
         return;
     }
     hands_.stopDriving();
-    engine::Walker& walker = *body.walker;
-    if (walking_.get() != &walker)
-        stopWalking();
-    walking_ = engine::Ref<engine::Walker>(walker);
     const bool arrived = !goal.any || groundDistance(goal.at, body.position) <= goal.stopWithin;
-    hands_.walk(walker, arrived ? engine::Vec3{} : goal.at - body.position);
+    hands_.walk(*body.walker, arrived ? engine::Vec3{} : goal.at - body.position);
 }
 
 // Field work first, then the marker, and with nothing else to do a look around.
@@ -369,9 +365,7 @@ Bot::Goal Bot::wander(double now) {
 }
 
 void Bot::stopWalking() {
-    if (engine::Walker* walker = walking_.get())
-        hands_.walk(*walker, {});
-    walking_ = {};
+    hands_.stopWalking();
 }
 
 std::string Bot::waitingFor() const {

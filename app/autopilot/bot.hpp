@@ -109,7 +109,6 @@ private:
     bool wandering_ = false;
     engine::Vec3 wanderTo_;
     double wanderUntil_ = 0;
-    engine::Ref<engine::Walker> walking_;
 };
 
 }  // namespace farm::autopilot

@@ -48,15 +48,20 @@ void Hands::hold(const SeenWidget* button) {
 }
 
 void Hands::drive(const DriveIntent& intent, const SeenControls& controls) {
+    steer(intent, controls);
+    keepUp();
+}
+
+void Hands::steer(const DriveIntent& intent, const SeenControls& controls) {
     if (controls.kind == engine::InputKind::Keyboard) {
         for (Finger f : {kGas, kBrake, kLeft, kRight, kWheel, kStick})
             lift(f);
         keys(intent, true, true);
-        engine::deviceInput().tilt = 0;
+        device_.tilt = 0;
         return;
     }
     const bool tilt = controls.mode == engine::MobileInputMode::Tilt;
-    engine::deviceInput().tilt = tilt ? intent.steer : 0.0f;
+    device_.tilt = tilt ? intent.steer : 0.0f;
     if (controls.mode != engine::MobileInputMode::SteeringWheel)
         lift(kWheel);
     if (controls.mode != engine::MobileInputMode::Joystick)
@@ -88,10 +93,19 @@ void Hands::stopDriving() {
     for (Finger f : {kGas, kBrake, kLeft, kRight, kWheel, kStick})
         lift(f);
     keys({}, true, true);
-    engine::deviceInput().tilt = 0;
+    device_.tilt = 0;
+    keepUp();
+}
+
+void Hands::stopWalking() {
+    if (engine::Walker* walker = walker_.get())
+        walker->setMoveInput({});
+    walker_ = {};
 }
 
 void Hands::walk(engine::Walker& walker, engine::Vec3 direction) {
+    if (walker_.get() != &walker)
+        stopWalking();
     engine::Vec2 input;
     const engine::Vec3 way = engine::flattened(direction);
     if (engine::length(way) > 0) {
@@ -103,15 +117,28 @@ void Hands::walk(engine::Walker& walker, engine::Vec3 direction) {
         const engine::Vec3 right = engine::cross(engine::Vec3::up(), forward);
         input = {engine::dot(way, right), engine::dot(way, forward)};
     }
-    if (!(walker.moveInput() == input))
-        walker.setMoveInput(input);
+    walker_ = engine::Ref<engine::Walker>(walker);
+    walk_ = input;
+    keepUp();
+}
+
+void Hands::keepUp() {
+    engine::DeviceInput& device = engine::deviceInput();
+    device.keyThrottle = device_.keyThrottle;
+    device.keyBrake = device_.keyBrake;
+    device.keySteer = device_.keySteer;
+    device.tilt = device_.tilt;
+    if (engine::Walker* walker = walker_.get(); walker && !(walker->moveInput() == walk_))
+        walker->setMoveInput(walk_);
 }
 
 void Hands::letGo() {
     for (std::size_t f = 0; f < fingers_.size(); ++f)
         lift(static_cast<Finger>(f));
     keys({}, true, true);
-    engine::deviceInput().tilt = 0;
+    device_.tilt = 0;
+    keepUp();
+    stopWalking();
 }
 
 void Hands::keepOn(Finger finger, const SeenWidget* widget) {
@@ -209,7 +236,7 @@ void Hands::pushStick(const DriveIntent& intent, const SeenControls& controls) {
 }
 
 void Hands::keys(const DriveIntent& intent, bool pedals, bool steering) {
-    engine::DeviceInput& device = engine::deviceInput();
+    engine::DeviceInput& device = device_;
     device.keyThrottle = pedals ? pressedIf(intent.throttle > 0.5f) : 0.0f;
     device.keyBrake = pedals ? pressedIf(intent.brake > 0.5f) : 0.0f;
     device.keySteer = steering ? pressedIf(intent.steer > kDigitalSteer) -

@@ -5,6 +5,8 @@
 #include "app/autopilot/sight.hpp"
 #include "platform/entity.hpp"
 #include "platform/math.hpp"
+#include "platform/ref.hpp"
+#include "platform/vehicle/device_input.hpp"
 
 namespace engine {
 class Ui;
@@ -38,9 +40,14 @@ public:
     // Walks the way of `direction` on the ground (zero stands still), as the stick moves a
     // walker: relative to its camera.
     void walk(engine::Walker& walker, engine::Vec3 direction);
+    void stopWalking();
 
-    // Every finger lifted, keys and tilt let go.
+    // Every finger lifted, keys, tilt and the walker's stick let go.
     void letGo();
+
+    // Writes the keys, the tilt and the walker's stick as the hands hold them again, every
+    // frame: the desktop writes the real keyboard's state into them before each frame.
+    void keepUp();
 
 private:
     enum Finger { kTap, kGas, kBrake, kLeft, kRight, kWheel, kStick, kHold, kFingerCount };
@@ -59,11 +66,15 @@ private:
     void pedals(const DriveIntent& intent, const SeenControls& controls, bool steerToo);
     void turnWheel(const DriveIntent& intent, const SeenControls& controls);
     void pushStick(const DriveIntent& intent, const SeenControls& controls);
-    static void keys(const DriveIntent& intent, bool pedals, bool steering);
+    void steer(const DriveIntent& intent, const SeenControls& controls);
+    void keys(const DriveIntent& intent, bool pedals, bool steering);
 
     engine::Ui& ui_;
     std::array<Touch, kFingerCount> fingers_{};
     float wheelFingerAngle_ = 90;  // degrees counter-clockwise round the wheel's hub
+    engine::DeviceInput device_;   // the keys and tilt as the hands hold them
+    engine::Ref<engine::Walker> walker_;
+    engine::Vec2 walk_;
 };
 
 }  // namespace farm::autopilot
