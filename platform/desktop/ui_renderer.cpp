@@ -77,6 +77,8 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &fontTexture_);
     glDeleteTextures(1, &roundTexture_);
+    glDeleteSamplers(1, &sampler_);
+    glDeleteSamplers(1, &glyphSampler_);
 }
 
 bool UiRenderer::create() {
@@ -108,6 +110,19 @@ bool UiRenderer::create() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     roundTexture_ = makeRoundTexture();
+    // Widgets are drawn near their own size: one mip level per read is enough, and software GL
+    // reads it for half the cost of blending two.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The glyph atlas has no mip levels.
+    glGenSamplers(1, &glyphSampler_);
+    glSamplerParameteri(glyphSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(glyphSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     vertices_.reserve(6 * 512);
     laidOut_.reserve(64);
     decoded_.reserve(256);
@@ -121,6 +136,8 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     for (std::size_t i = 1; i < order_.size(); ++i)
         for (std::size_t j = i; j > 0 && order_[j - 1]->sortOrder > order_[j]->sortOrder; --j)
             std::swap(order_[j - 1], order_[j]);
+    width_ = width;
+    height_ = height;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -139,6 +156,7 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     // Labels not drawn for a while (gone, or hidden) are forgotten; erasing never allocates.
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.seenFrame + 600 < frame_ ? laidOut_.erase(it) : std::next(it);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
@@ -171,8 +189,12 @@ void UiRenderer::drawWidget(const Object& object, const Rect& parent, float scal
 }
 
 void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
-    use(textures_.get(image.sprite.get()), false);
     const Color color = times(image.color, tint);
+    // A clear image (a fade at rest, a hit area) would cost a blended pass over its whole
+    // rectangle for nothing.
+    if (color.a < 0.004f || !onScreen(rect))
+        return;
+    use(textures_.get(image.sprite.get()), false);
     if (image.type != ImageType::Filled) {
         quad(rect, {0, 1}, {1, 0}, color);
         return;
@@ -217,6 +239,11 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
             break;
         }
     }
+}
+
+bool UiRenderer::onScreen(const Rect& r) const {
+    return r.max.x > 0 && r.max.y > 0 && r.min.x < static_cast<float>(width_) &&
+           r.min.y < static_cast<float>(height_) && r.width() > 0 && r.height() > 0;
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint) {
@@ -265,7 +292,7 @@ const UiRenderer::LaidOut& UiRenderer::laidOut(const Label& label, const Rect& r
 void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Color tint) {
     const float size = static_cast<float>(label.fontSize) * scale;
     const LaidOut& text = laidOut(label, rect, size);
-    if (text.shown.empty())
+    if (text.shown.empty() || label.color.a * tint.a < 0.004f)
         return;
     const float ascent = font_.ascent(size);
     const float inner = ascent + font_.descent(size);
@@ -327,6 +354,7 @@ void UiRenderer::flush() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : textures_.white());
+    glBindSampler(0, coverage_ ? glyphSampler_ : sampler_);
     glUniform1f(program_.uniform("uCoverage"), coverage_ ? 1.0f : 0.0f);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();

@@ -45,6 +45,7 @@ private:
     void drawImage(const Image& image, const Rect& rect, Color tint);
     void drawLabel(const Label& label, const Rect& rect, float scale, Color tint);
     void drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint);
+    bool onScreen(const Rect& r) const;
     void use(GLuint texture, bool coverage);
     void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color);
@@ -71,7 +72,11 @@ private:
     GLuint vbo_ = 0;
     GLuint fontTexture_ = 0;
     GLuint roundTexture_ = 0;
+    GLuint sampler_ = 0;
+    GLuint glyphSampler_ = 0;
     std::size_t capacity_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     GLuint texture_ = 0;
     bool coverage_ = false;
     std::vector<Vertex> vertices_;
