@@ -19,8 +19,8 @@ struct WindowSettings {
 // folder implementing this list (platform/headless is the reference and the checklist); a call
 // a backend cannot support logs once and returns a harmless value.
 //
-// The program drives it as: create, then per frame pollInput, World::runFrame, playAudio, draw,
-// present; at the end shutdown.
+// The program drives it as: create and createClock, then per frame pollInput,
+// World::runFrame, playAudio, draw, present; at the end shutdown.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -38,7 +38,8 @@ public:
     virtual void playAudio(World& world) = 0;
     virtual void draw(World& world) = 0;
     virtual void present() = 0;
-    // The last drawn frame as a PNG file. False, with a line saying why, when there is none.
+    // The frame just drawn as a PNG file; call it after draw and before present. False, with a
+    // line saying why, when there is nothing to write.
     virtual bool writeScreenshot(const std::string& path) = 0;
     virtual void shutdown() = 0;
 };

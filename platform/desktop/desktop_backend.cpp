@@ -78,9 +78,8 @@ public:
                 open = false;
             else if (event.type == SDL_WINDOWEVENT)
                 windowEvent(event.window.event);
-            else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 &&
-                     !event.key.repeat)
-                window_.toggleFullscreen(), refreshScreen();
+            else if (isFullscreenKey(event))
+                toggleFullscreen();
             else
                 input_.handle(event, world);
         }
@@ -141,6 +140,16 @@ private:
             return;
         scene_.gather(world);
         gatheredFrame_ = frame;
+    }
+
+    static bool isFullscreenKey(const SDL_Event& event) {
+        return event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 &&
+               !event.key.repeat;
+    }
+
+    void toggleFullscreen() {
+        window_.toggleFullscreen();
+        refreshScreen();
     }
 
     void windowEvent(std::uint8_t kind) {
