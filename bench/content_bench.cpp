@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/content/assets.hpp"
 #include "platform/content/json_document.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/content/scene_load.hpp"
@@ -113,5 +115,31 @@ void BM_LoadScene(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+// The largest scene the game ships, from its file, with its assets; assets stay loaded across
+// iterations as they do in the game, so this is the cost of entering the farm again.
+void BM_LoadGameplayScene(benchmark::State& state) {
+    engine::World world;
+    engine::Assets assets(FARM_CONTENT_DIR);
+    const std::filesystem::path file =
+        std::filesystem::path(FARM_CONTENT_DIR) / "scenes" / "Gameplay.scene.json";
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        engine::SceneLoad load(world, &assets, {"Gameplay", -1, file, file.string(), {}, false});
+        load.finish();
+        if (!load.succeeded()) {
+            state.SkipWithError(load.errors().front().format().c_str());
+            return;
+        }
+        load.release();
+        world.activateScene(*load.scene());
+        objects = world.objectCount();
+        world.unloadScene(*load.scene());
+        if (load.templateScene())
+            world.unloadScene(*load.templateScene());
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
