@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/autopilot/level_report.hpp"
+#include "platform/camera/heading.hpp"
 #include "platform/character/walker.hpp"
 #include "platform/object.hpp"
 #include "platform/scene.hpp"
@@ -328,12 +329,26 @@ Bot::Goal Bot::chooseGoal(double now) {
     }
     if (body.hasTool)
         if (const SeenPatch* patch = field_.next(sight_.patches, body.tool.center, body.heading))
-            return {true, patch->shape.center, 0};
+            return {true, overToolReach(patch->shape.center), 0};
     if (sight_.markerShown && !markerTried(now))
         return {true, sight_.marker, kMarkerReach};
     if (quiet >= kWanderAfter)
         return wander(now);
     return {};
+}
+
+// Where to steer the vehicle so that its tool passes over `point`: a tool that trails behind
+// the vehicle reaches the point only once the vehicle has driven on past it by that much.
+engine::Vec3 Bot::overToolReach(engine::Vec3 point) const {
+    const Body& body = sight_.body;
+    const engine::Vec3 forward = engine::headingDirection(body.heading);
+    const float trail = -engine::dot(body.tool.center - body.position, forward);
+    engine::Vec3 to = point - body.position;
+    to.y = 0;
+    const float ahead = engine::dot(to, forward);
+    if (trail <= 0 || ahead < -trail)
+        return point;
+    return point + forward * trail;
 }
 
 // A marker the player has stood at for a while without anything happening.

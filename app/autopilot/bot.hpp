@@ -72,6 +72,7 @@ private:
     void tap(const SeenButton& button, double now);
     void moveBody(double now);
     Goal chooseGoal(double now);
+    engine::Vec3 overToolReach(engine::Vec3 point) const;
     bool markerTried(double now);
     Goal wander(double now);
     void stopWalking();

@@ -115,8 +115,10 @@ std::uint32_t bitIf(const engine::Component& c, std::uint32_t bit) {
     return dynamic_cast<const T*>(&c) ? bit : 0u;
 }
 
-// Once a second of play at most, and only when objects came or went.
-constexpr double kSurveySeconds = 1;
+// Between scene changes, every few seconds of play at most and only when objects came or went:
+// what the game makes while it runs is mostly effects (a puff on each worked patch), and what
+// the bot looks for is authored.
+constexpr double kSurveySeconds = 5;
 
 template <class T>
 void keep(engine::Component& c, std::vector<engine::Ref<T>>& out) {

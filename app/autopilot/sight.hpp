@@ -118,7 +118,7 @@ std::string labelOf(const SeenButton& button);
 
 // Looks at the world the way a player looks at the screen. What there is to look at (the
 // widgets, bodies and patches of the loaded scenes, in play or not) is listed by walking the
-// scenes when they have changed, and again at most once a second of play when objects came or
+// scenes when they have changed, and again every few seconds of play when objects came or
 // went; each look only asks the listed things whether they are in play and where they are.
 // Looking allocates nothing once the lists have grown.
 class Eyes {
