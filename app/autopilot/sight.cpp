@@ -93,8 +93,8 @@ PatchLook lookOf(const engine::Renderer* renderer) {
     return look;
 }
 
-// What a component is to the eyes, as bits: a component may be more than one (a collider
-// that is also a tool's zone is two components, but a label is always just a label).
+// What a component is to the eyes, as bits, worked out once per class (a cast per kind for
+// every component of every object would cost more than the rest of a look).
 enum Kind : std::uint32_t {
     kButton = 1u << 0,
     kHold = 1u << 1,
