@@ -18,8 +18,8 @@ struct AutoplayOptions {
 // The autopilot's flags on the top-level command line.
 void addAutoplayOptions(CLI::App& app, AutoplayOptions& options);
 // Starts where the game starts (or in the scene --scene names) and plays from the selected
-// level to the end of the content or --levels, printing a line per finished level. Exit status 0 when done, 3
-// when the bot got stuck (it says where), 1 or 2 when the program could not start.
+// level to the end of the content or --levels, printing a line per finished level. Exit status 0
+// when done, 3 when the bot got stuck (it says where), 1 or 2 when the program could not start.
 int runAutoplay(const CommonOptions& common, const GameOptions& game,
                 const AutoplayOptions& options);
 
