@@ -81,6 +81,16 @@ TEST(Autoplay, ALevelThatCannotGoOnEndsStuckWithinTwoMinutesOfPlay) {
     EXPECT_LT(std::stod(played[1]), 125.0);
 }
 
+TEST(Autoplay, ALevelLostAgainAndAgainIsPlayedAgainThenGivenUp) {
+    TempDir data;
+    const FarmRun run = runFarm({"--content", std::string(FARM_TEST_DATA_DIR) + "/autopilot-lost",
+                                 "--headless", "--autoplay", "--data-dir", data.str()});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.lines, Lines{"stuck: 0: the level to be won: it was lost 3 times in a row"});
+    EXPECT_EQ(runFarm({"prefs", "--data-dir", data.str()}).lines, Lines{R"({"FirstTime": 1})"})
+        << "losing pays nothing and unlocks nothing";
+}
+
 TEST(Autoplay, RefusesWhatItCannotPlay) {
     const std::vector<std::vector<std::string>> cases = {
         {"--scene", "Barn"},  // not in the build list
