@@ -81,15 +81,15 @@ std::uint64_t mix(std::uint64_t hash, std::string_view text) {
     return (hash ^ 0xff) * 0x100000001b3ull;
 }
 
-PatchLook lookOf(const engine::Renderer* renderer) {
+PatchLook lookOf(const engine::Renderer* renderer, const engine::MeshRenderer* meshes) {
     PatchLook look;
     if (renderer) {
         look.drawn = renderer->isVisible();
         look.material = renderer->sharedMaterial();
         look.ownMaterial = renderer->hasOwnMaterial();
-        if (const auto* meshes = dynamic_cast<const engine::MeshRenderer*>(renderer))
-            look.mesh = meshes->mesh.get();
     }
+    if (meshes)
+        look.mesh = meshes->mesh.get();
     return look;
 }
 
@@ -119,6 +119,8 @@ std::uint32_t bitIf(const engine::Component& c, std::uint32_t bit) {
 // what the game makes while it runs is mostly effects (a puff on each worked patch), and what
 // the bot looks for is authored.
 constexpr double kSurveySeconds = 5;
+// Field patches are ground: where each lies is taken again once a second of play.
+constexpr double kPlaceSeconds = 1;
 
 template <class T>
 void keep(engine::Component& c, std::vector<engine::Ref<T>>& out) {
@@ -167,7 +169,7 @@ void Eyes::look(engine::World& world, Sight& sight) {
     seeControls(ui, sight);
     findBody(sight);
     seeTool(sight);
-    seePatches(sight);
+    seePatches(sight, now);
 
     const engine::HudMarker* marker = engine::HudMarker::activeMarker(world);
     sight.markerShown = marker != nullptr;
@@ -225,9 +227,12 @@ void Eyes::file(engine::Object& object) {
         if (kind & kTool)
             keep(c, tools_);
         if ((kind & kCollider) && !object.tag().empty() && !tagged) {
-            tagged_.push_back(
-                {engine::Ref<engine::Collider>(static_cast<engine::Collider*>(&c)),
-                 engine::Ref<engine::Renderer>(object.getComponent<engine::Renderer>())});
+            Tagged entry;
+            entry.collider = engine::Ref<engine::Collider>(static_cast<engine::Collider*>(&c));
+            entry.renderer = engine::Ref<engine::Renderer>(object.getComponent<engine::Renderer>());
+            entry.meshes =
+                engine::Ref<engine::MeshRenderer>(object.getComponent<engine::MeshRenderer>());
+            tagged_.push_back(entry);
             tagged = true;
         }
     }
@@ -274,15 +279,14 @@ void Eyes::seeWidgets(engine::Ui& ui, Sight& sight) const {
         const engine::Button* button = inPlay(ref);
         if (!button || !button->interactable())
             continue;
-        SeenWidget widget = seen(ui, button->object(), false);
-        if (!widget.shown())
-            continue;
         const std::string* label = textOn(button->object());
         const ButtonKind kind =
             classifyButton(label ? *label : std::string_view(), button->object().name());
-        // Never pressed, so whether a finger could reach it does not matter.
-        if (kind != ButtonKind::Avoid)
-            widget = seen(ui, button->object());
+        // Never pressed, so where it is and whether a finger could reach it do not matter.
+        const SeenWidget widget =
+            kind == ButtonKind::Avoid
+                ? SeenWidget{engine::Ref<engine::Object>(button->object()), {}, 0}
+                : seen(ui, button->object());
         if (widget.shown())
             sight.buttons.push_back({widget, kind});
     }
@@ -400,11 +404,11 @@ void Eyes::seeTool(Sight& sight) {
     }
 }
 
-void Eyes::seePatches(Sight& sight) const {
+void Eyes::seePatches(Sight& sight, double now) {
     sight.patches.clear();
     if (!sight.body.hasTool)
         return;
-    for (const Tagged& tagged : tagged_) {
+    for (Tagged& tagged : tagged_) {
         const engine::Collider* collider = inPlay(tagged.collider);
         if (!collider)
             continue;
@@ -412,9 +416,14 @@ void Eyes::seePatches(Sight& sight) const {
         const bool worksOn =
             std::any_of(toolTags_.begin(), toolTags_.end(),
                         [&](const std::string* tag) { return *tag == patch.tag(); });
-        if (worksOn)
-            sight.patches.push_back(
-                {patch.handle(), collider->worldShape(), lookOf(tagged.renderer.get())});
+        if (!worksOn)
+            continue;
+        if (now - tagged.placedAt >= kPlaceSeconds || now < tagged.placedAt) {
+            tagged.shape = collider->worldShape();
+            tagged.placedAt = now;
+        }
+        sight.patches.push_back(
+            {patch.handle(), tagged.shape, lookOf(tagged.renderer.get(), tagged.meshes.get())});
     }
 }
 

@@ -21,6 +21,7 @@ class FollowCamera;
 class FreeLookRig;
 class HoldButton;
 class Label;
+class MeshRenderer;
 class Object;
 class Renderer;
 class SteeringWheel;
@@ -96,8 +97,10 @@ struct SeenControls {
 // One look at the screen: the widgets a player could press, the texts that say how the level
 // goes, and where the player, the field patches and the goal marker are.
 struct Sight {
-    std::vector<SeenButton> buttons;  // shown, interactable and uncovered, in scene order
-    std::vector<SeenWidget> holds;    // hold buttons likewise
+    // Shown, interactable and uncovered, in scene order; the ones to avoid are only known to be
+    // in play (the bot never presses them, so where they are does not matter).
+    std::vector<SeenButton> buttons;
+    std::vector<SeenWidget> holds;  // hold buttons likewise
     SeenControls controls;
     bool rewardShown = false;         // a "REWARD: " text is on screen: the level is complete
     std::uint64_t progressTexts = 0;  // the percentages on screen, as one number
@@ -139,7 +142,7 @@ private:
     void seeControls(engine::Ui& ui, Sight& sight) const;
     void findBody(Sight& sight) const;
     void seeTool(Sight& sight);
-    void seePatches(Sight& sight) const;
+    void seePatches(Sight& sight, double now);
 
     Refs<engine::Button> buttons_;
     Refs<engine::HoldButton> holds_;
@@ -151,10 +154,14 @@ private:
     Refs<engine::FollowCamera> followCameras_;
     Refs<engine::FreeLookRig> lookRigs_;
     Refs<engine::Label> labels_;
-    // The first collider of each tagged object, with the renderer that shows its look.
+    // The first collider of each tagged object, with the renderers that show its look and
+    // where it lay when last looked at.
     struct Tagged {
         engine::Ref<engine::Collider> collider;
         engine::Ref<engine::Renderer> renderer;
+        engine::Ref<engine::MeshRenderer> meshes;
+        engine::WorldShape shape;
+        double placedAt = -1e9;
     };
     std::vector<Tagged> tagged_;
     Refs<BatchTriggerHandler> tools_;
