@@ -66,6 +66,15 @@ GLuint makeRoundTexture() {
     return TextureCache::upload(pixels.data(), kSize, kSize, false);
 }
 
+constexpr Color kLinkColour{0.55f, 0.8f, 1.0f, 1.0f};
+
+bool inLink(const RichText& text, std::size_t index) {
+    for (const TextLink& link : text.links())
+        if (index >= link.first && index < link.end)
+            return true;
+    return false;
+}
+
 Rect inset(const Rect& r, float dx, float dy) {
     return {{r.min.x + dx, r.min.y + dy}, {r.max.x - dx, r.max.y - dy}};
 }
@@ -290,6 +299,7 @@ const UiRenderer::LaidOut& UiRenderer::laidOut(const Label& label, const Rect& r
 }
 
 void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Color tint) {
+    const auto* rich = dynamic_cast<const RichText*>(&label);
     const float size = static_cast<float>(label.fontSize) * scale;
     const LaidOut& text = laidOut(label, rect, size);
     if (text.shown.empty() || label.color.a * tint.a < 0.004f)
@@ -307,13 +317,24 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
         const float dx = pass == 0 ? drop : 0;
         const float dy = pass == 0 ? -drop : 0;
         for (const PlacedGlyph& g : text.glyphs) {
+            const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
+            const float x = g.box.min.x + dx;
+            const bool link = rich && inLink(*rich, g.index);
+            // Links read as links: their own colour and a line under them.
+            const Color glyphColour = link && pass == 1 ? times(kLinkColour, tint) : c;
+            if (link) {
+                use(textures_.white(), false);
+                const float thickness = std::max(1.0f, size * 0.07f);
+                const float under = baseline - size * 0.12f;
+                quad({{g.box.min.x + dx, under - thickness}, {g.box.max.x + dx, under}}, {0, 0},
+                     {1, 1}, glyphColour);
+                use(fontTexture_, true);
+            }
             FontAtlas::Quad q{};
             if (!font_.quad(text.shown[g.index], size, q))
                 continue;
-            const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
-            const float x = g.box.min.x + dx;
             quad({{x + q.x0, baseline - q.y1}, {x + q.x1, baseline - q.y0}}, {q.u0, q.v1},
-                 {q.u1, q.v0}, c);
+                 {q.u1, q.v0}, glyphColour);
         }
     }
 }
