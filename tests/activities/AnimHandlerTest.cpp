@@ -65,13 +65,7 @@ TEST_F(AnimHandlerTest, SkipPlaysItsListEveryTimeAndLeavesTheStepsWhereTheyAre) 
 
 TEST_F(AnimHandlerTest, ASwitchedOffCutScenePlaysItsStandInAndLeavesItsContentAlone) {
     load();
-    bindAction(player, "StartAnim",
-               [&] {
-                   engine::ActionArgument argument;
-                   argument.reference = cutScene.handle();
-                   return argument;
-               }())
-        .invoke();
+    bindAction(player, "StartAnim", referenceArgument(cutScene)).invoke();
     frames(2);
     EXPECT_FALSE(content.activeSelf());
     EXPECT_EQ(marked(), (std::vector<int>{80}));

@@ -62,9 +62,7 @@ TEST(FadeHandler, EachReasonShowsItsOverlayAndCoveredPlaysItsList) {
         scene.load();
         scene.gameStartFade.setActive(false);  // the start-up fade has played and gone
 
-        engine::ActionArgument reason;
-        reason.integer = c.reason;
-        bindAction(scene.fades, "ShowFade", reason).invoke();
+        bindAction(scene.fades, "ShowFade", intArgument(c.reason)).invoke();
         EXPECT_EQ(scene.gameStartFade.activeSelf(), c.gameStartFade);
         EXPECT_EQ(scene.taskFade.activeSelf(), c.taskFade);
         bindAction(scene.fades, "DoFadeWork").invoke();

@@ -35,11 +35,7 @@ struct TimerScene : SceneFixture {
         manager.InvokeEvents({event(0, {bindAction(timer, "StartTime")})});
         frames(1);
     }
-    void toggleTime(bool on) {
-        engine::ActionArgument argument;
-        argument.boolean = on;
-        bindAction(timer, "ToggleTime", argument).invoke();
-    }
+    void toggleTime(bool on) { bindAction(timer, "ToggleTime", boolArgument(on)).invoke(); }
 
     UIHandler& hud = object("HUD").addComponent<UIHandler>();
     engine::Text& label = object("TimeText").addComponent<engine::Text>();

@@ -62,10 +62,10 @@ TEST(SavedIndexTest, OutsideTheirListsTheyFallBackToZeroAndStayStored) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
         LevelFixture scene(3, {2, 0, 1});
         auto& wardrobe = scene.addWardrobe(2, 2);
-        scene.store.setInt(c.key, c.saved);
+        scene.prefs.store.setInt(c.key, c.saved);
         scene.load();
         scene.manager.StartGame();
-        EXPECT_EQ(scene.store.getInt(c.key), c.saved);
+        EXPECT_EQ(scene.prefs.store.getInt(c.key), c.saved);
         EXPECT_EQ(scene.log.errors.size(), 1u);
         if (!scene.log.errors.empty()) {
             EXPECT_NE(scene.log.errors[0].find(c.key), std::string::npos) << scene.log.errors[0];
@@ -149,9 +149,9 @@ TEST(CompletionRuleTest, PaysDoubleAndUnlocksWhileLevelsAreLocked) {
             order.push_back(p);
         LevelFixture scene(c.levels, order);
         TopBarHandler& bar = scene.addTopBar();
-        scene.store.setInt("UnlockedLevels", c.unlocked);
-        scene.store.setInt("Coins", c.coins);
-        scene.store.setInt("SelectedLevel", c.played);
+        scene.prefs.store.setInt("UnlockedLevels", c.unlocked);
+        scene.prefs.store.setInt("Coins", c.coins);
+        scene.prefs.store.setInt("SelectedLevel", c.played);
         scene.load();
         scene.manager.StartGame();
         scene.manager.LevelComplete();
@@ -191,7 +191,7 @@ TEST_F(CompletionTest, WithoutAStartedLevelNothingIsPaid) {
     load();
     invoke(manager, "LevelComplete");
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(store.entries().empty());
+    EXPECT_TRUE(prefs.store.entries().empty());
     EXPECT_FALSE(hud.CompletePanel->activeSelf());
 }
 
@@ -238,13 +238,13 @@ class FailureTest : public LevelFixture, public ::testing::Test {};
 TEST_F(FailureTest, ShowsThePanelAndChangesNothingStored) {
     SoundRig& sound = addSound();
     TopBarHandler& bar = addTopBar();
-    store.setInt("Coins", 70);
-    store.setInt("UnlockedLevels", 2);
+    prefs.store.setInt("Coins", 70);
+    prefs.store.setInt("UnlockedLevels", 2);
     load();
     manager.StartGame();
-    const auto before = storedEntries(store);
+    const auto before = storedEntries(prefs.store);
     manager.LevelFailed();
-    EXPECT_EQ(storedEntries(store), before);
+    EXPECT_EQ(storedEntries(prefs.store), before);
     EXPECT_TRUE(hud.FailPanel->activeSelf());
     EXPECT_FALSE(hud.CompletePanel->activeSelf());
     EXPECT_TRUE(bar.CoinBox->activeSelf());

@@ -1,157 +1,28 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ads/AdmobManager.hpp"
-#include "levelflow/GameManager.hpp"
-#include "levelflow/GameplayEvent.hpp"
-#include "platform/content/action_list.hpp"
-#include "platform/content/registry.hpp"
-#include "platform/kernel/recorder.hpp"
-#include "platform/prefs.hpp"
-#include "support/log_capture.hpp"
-
-namespace levelflow_test {
-
-// Notes the frame in which each of its marks was made, in one journal shared by all probes.
-class Probe : public engine::ComponentOf<Probe> {
-public:
-    struct Mark {
-        std::uint64_t frame;
-        int value;
-        friend bool operator==(const Mark&, const Mark&) = default;
-    };
-
-    explicit Probe(std::vector<Mark>* journal = nullptr) : journal_(journal) {}
-    const char* typeName() const override { return "LevelflowProbe"; }
-
-    void Note(int value) { journal_->push_back({world().time().frameCount, value}); }
-
-    static void describe(engine::TypeBuilder<Probe>& t) { t.op<&Probe::Note>("Note"); }
-
-private:
-    std::vector<Mark>* journal_;
-};
-
-// An authored call of `operation` on `target`, as the scene loader would bind it.
-inline engine::Action bindAction(engine::Entity& target, const engine::TypeInfo& type,
-                                 const char* operation, engine::ActionArgument argument = {}) {
-    const engine::Operation* op = engine::Registry::get().findOperation(type, operation);
-    EXPECT_NE(op, nullptr) << type.name << "." << operation << " is not registered";
-    return engine::Action(target.handle(), op ? op->fn : nullptr, std::move(argument), operation);
-}
-
-inline engine::Action bindAction(engine::Component& target, const char* operation,
-                                 engine::ActionArgument argument = {}) {
-    return bindAction(target, *engine::Registry::get().typeOf(target), operation,
-                      std::move(argument));
-}
-
-inline engine::ActionArgument intArgument(int value) {
-    engine::ActionArgument argument;
-    argument.integer = value;
-    return argument;
-}
-
-inline GameplayEvent event(float time, std::vector<engine::Action> actions = {}) {
-    GameplayEvent e;
-    e.Time = time;
-    e.DoWork = engine::ActionList(std::move(actions));
-    return e;
-}
-
-// A gameplay scene on quarter-second frames, with its game manager (and the ad facade that the
-// manager's start-up needs), a fresh preference store and a log capture. Tests add their
-// objects, then call load(), which activates the scene and runs its first frame (start-ups).
-struct SceneFixture : testing_support::WorldFixture {
-    SceneFixture() : previousStore(engine::Prefs::setStore(&store)) {
-        managerObject.addComponent<AdmobManager>();
-        manager.env = env;
-    }
-    ~SceneFixture() { engine::Prefs::setStore(previousStore); }
-
-    void load() {
-        world.activateScene(scene);
-        frames(1);
-    }
-
-    engine::Object& object(std::string name, bool active = true) {
-        engine::Object& o = world.createObject(std::move(name), scene);
-        o.setActive(active);
-        return o;
-    }
-
-    Probe& probe() {
-        if (!probe_)
-            probe_ = &object("Probe").addComponent<Probe>(&marks);
-        return *probe_;
-    }
-    engine::Action mark(int value) { return bindAction(probe(), "Note", intArgument(value)); }
-    // Runs an operation the way bound content does: an authoring error becomes an error line.
-    static void invoke(engine::Component& target, const char* operation,
-                       engine::ActionArgument argument = {}) {
-        bindAction(target, operation, std::move(argument)).invoke();
-    }
-
-    std::uint64_t frame() const { return world.time().frameCount; }
-
-    testing_support::LogCapture log;
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previousStore;
-    engine::Object& env = world.createObject("Environment", scene);
-    engine::Object& managerObject = world.createObject("GameManager", scene);
-    GameManager& manager = managerObject.addComponent<GameManager>();
-    std::vector<Probe::Mark> marks;
-
-private:
-    Probe* probe_ = nullptr;
-};
-
-}  // namespace levelflow_test
-
 #include "levelflow/LevelHandler.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/audio/audio_clip.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/SoundHandler.hpp"
+#include "support/gameplay_scene.hpp"
+#include "support/sound_rig.hpp"
 #include "ui/TopBarHandler.hpp"
 #include "ui/UIHandler.hpp"
 
 namespace levelflow_test {
 
-// The sound manager with a clip of its own for every slot, so a test can tell which one plays.
-struct SoundRig {
-    explicit SoundRig(engine::Object& object)
-        : handler(object.addComponent<SoundHandler>()),
-          music(object.addComponent<engine::AudioSource>()),
-          effects(object.addComponent<engine::AudioSource>()) {
-        handler.MainSource = music;
-        handler.ClipSource = effects;
-        handler.MainMusic = &mainMusic;
-        handler.Gameplay = &gameplay;
-        handler.ButtonClick = &button;
-        handler.Coin = &coin;
-        handler.Batch = &batch;
-        handler.Milk = &milk;
-        handler.Axe = &axe;
-        handler.LevelComplete = &complete;
-        handler.LevelFail = &fail;
-    }
-
-    engine::AudioClip mainMusic{60}, gameplay{60}, button{1}, coin{1}, batch{1}, milk{1}, axe{1},
-        complete{5}, fail{5};
-    SoundHandler& handler;
-    engine::AudioSource& music;
-    engine::AudioSource& effects;
-};
+using testing_support::bindAction;
+using testing_support::event;
+using testing_support::intArgument;
+using testing_support::Probe;
+using testing_support::referenceArgument;
+using testing_support::SoundRig;
+using SceneFixture = testing_support::GameplayScene;
 
 // A gameplay scene with a HUD, a level handler and `count` levels whose parent objects start
 // inactive; level i pays 10 * (i + 1) coins and its start list notes 100 + i.

@@ -23,11 +23,7 @@ TEST_F(PlacementAndAnimationTest, APositionHandlerTakesTheMarkersPlaceAndTurn) {
     marker.transform().setLocalEulerAngles({0, 90, 0});
     auto& handler = object("Cart").addComponent<PositionHandler>();
     load();
-    invoke(handler, "SetPosition", [&] {
-        engine::ActionArgument a;
-        a.reference = marker.handle();
-        return a;
-    }());
+    invoke(handler, "SetPosition", referenceArgument(marker));
     EXPECT_EQ(handler.object().transform().position(), (engine::Vec3{1, 2, 3}));
     EXPECT_NEAR(handler.object().transform().eulerAngles().y, 90, 1e-3);
 }

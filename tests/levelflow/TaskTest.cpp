@@ -59,16 +59,17 @@ TEST_F(TaskFunctionTest, ATasksTimeCountsFromTheCall) {
 }
 
 TEST(TaskFunctionWithoutManagerTest, PlaysNothingAndStillMovesTheCursor) {
-    testing_support::WorldFixture scene;
-    testing_support::LogCapture log;
     std::vector<Mark> marks;
-    engine::Object& o = scene.world.createObject("Tasks", scene.scene);
+    testing_support::LogCapture log;
+    testing_support::VirtualWorld world(0.25);
+    engine::Scene& scene = world.createScene("Tasks");
+    engine::Object& o = world.createObject("Tasks", scene);
     Probe& probe = o.addComponent<Probe>(&marks);
     auto& tasks = o.addComponent<TaskFunction>();
     tasks.GameplayTasks = GameplayEvents{event(0, {bindAction(probe, "Note", intArgument(0))})};
-    scene.world.activateScene(scene.scene);
+    world.activateScene(scene);
     tasks.DoWork();
-    scene.frames(2);
+    world.frames(2);
     EXPECT_TRUE(marks.empty());
     EXPECT_TRUE(log.errors.empty());
 }

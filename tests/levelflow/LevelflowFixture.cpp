@@ -1,3 +1,0 @@
-#include "LevelflowFixture.hpp"
-
-static const engine::Registration<levelflow_test::Probe> registration("LevelflowProbe");
