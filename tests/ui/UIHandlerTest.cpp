@@ -223,9 +223,7 @@ TEST(UIHandler, RunningSwitchesTheMovementSetAndResetRunOnlyTheTint) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.operation);
-        engine::ActionArgument argument;
-        argument.boolean = s.argument;
-        call(f.hud, s.operation, argument);
+        call(f.hud, s.operation, boolArgument(s.argument));
         EXPECT_EQ(animator.controller(), s.movement);
         EXPECT_EQ(button.color, s.tint);
     }

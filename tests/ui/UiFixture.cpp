@@ -2,34 +2,13 @@
 
 #include <unistd.h>
 #include <fstream>
+#include <utility>
 
 #include "activities/Typer.hpp"
 #include "core/StaticVariables.hpp"
-#include "platform/content/registry.hpp"
 #include "platform/ui/image.hpp"
 
 namespace ui_test {
-
-engine::Action bindAction(engine::Component& target, const char* operation,
-                          engine::ActionArgument argument) {
-    const engine::Registry& registry = engine::Registry::get();
-    const engine::TypeInfo* type = registry.typeOf(target);
-    const engine::Operation* op = type ? registry.findOperation(*type, operation) : nullptr;
-    EXPECT_NE(op, nullptr) << operation << " is not registered";
-    return engine::Action(target.handle(), op ? op->fn : nullptr, std::move(argument), operation);
-}
-
-engine::ActionArgument intArgument(int value) {
-    engine::ActionArgument argument;
-    argument.integer = value;
-    return argument;
-}
-
-engine::ActionArgument textArgument(std::string value) {
-    engine::ActionArgument argument;
-    argument.text = std::move(value);
-    return argument;
-}
 
 ContentFolder::ContentFolder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -50,12 +29,6 @@ ContentFolder::~ContentFolder() {
     std::filesystem::remove_all(dir_, ignored);
 }
 
-ScreenFixture::ScreenFixture() : previousStore(engine::Prefs::setStore(&store)) {}
-
-ScreenFixture::~ScreenFixture() {
-    engine::Prefs::setStore(previousStore);
-}
-
 engine::Object& ScreenFixture::object(std::string name, bool active) {
     engine::Object& o = world.createObject(std::move(name), scene);
     o.setActive(active);
@@ -71,23 +44,6 @@ engine::Object& ScreenFixture::child(engine::Object& parent, std::string name, b
 std::string ScreenFixture::activeSceneName() const {
     const engine::Scene* active = scenes.activeScene();
     return active ? active->name() : "";
-}
-
-SoundRig::SoundRig(engine::Object& object)
-    : handler(object.addComponent<SoundHandler>()),
-      music(object.addComponent<engine::AudioSource>()),
-      effects(object.addComponent<engine::AudioSource>()) {
-    handler.MainSource = music;
-    handler.ClipSource = effects;
-    handler.MainMusic = &mainMusic;
-    handler.Gameplay = &gameplay;
-    handler.ButtonClick = &button;
-    handler.Coin = &coin;
-    handler.Batch = &batch;
-    handler.Milk = &milk;
-    handler.Axe = &axe;
-    handler.LevelComplete = &complete;
-    handler.LevelFail = &fail;
 }
 
 LoadingRig::LoadingRig(ScreenFixture& screen)

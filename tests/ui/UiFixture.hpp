@@ -2,36 +2,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "ads/AdmobManager.hpp"
 #include "levelflow/GameManager.hpp"
 #include "levelflow/LevelHandler.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/audio/audio_clip.hpp"
-#include "platform/audio/audio_source.hpp"
-#include "platform/content/action_list.hpp"
-#include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/world.hpp"
+#include "support/action_arguments.hpp"
+#include "support/bind_action.hpp"
+#include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/sound_rig.hpp"
+#include "support/virtual_world.hpp"
 #include "ui/LoadingHandler.hpp"
-#include "ui/SoundHandler.hpp"
 #include "ui/TopBarHandler.hpp"
 #include "ui/UIHandler.hpp"
 
 namespace ui_test {
 
-// An authored call of `operation` on `target`, bound the way the scene loader binds it; invoking
-// it turns an authoring error into one error line, as content does.
-engine::Action bindAction(engine::Component& target, const char* operation,
-                          engine::ActionArgument argument = {});
-engine::ActionArgument intArgument(int value);
-engine::ActionArgument textArgument(std::string value);
+using testing_support::bindAction;
+using testing_support::boolArgument;
+using testing_support::intArgument;
+using testing_support::SoundRig;
+using testing_support::textArgument;
 
 // A content folder of its own whose build list names the three scenes the HUD leads to, each
 // holding one object named after it.
@@ -49,40 +45,22 @@ private:
 // A screen on quarter-second frames: the world, its scene manager, a scene named "Gameplay"
 // that tests fill and then load(), a fresh preference store and a log capture.
 struct ScreenFixture {
-    ScreenFixture();
-    ~ScreenFixture();
-
     void load() {
         world.activateScene(scene);
         frames(1);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
+    void frames(int n) { world.frames(n); }
     engine::Object& object(std::string name, bool active = true);
     engine::Object& child(engine::Object& parent, std::string name, bool active = true);
     // The name of the scene the scene manager last activated, or "" before any.
     std::string activeSceneName() const;
 
     testing_support::LogCapture log;
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previousStore;
+    testing_support::FreshPrefs prefs;
     ContentFolder content;
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    testing_support::VirtualWorld world{0.25};
     engine::SceneManager scenes{world, content.path()};
     engine::Scene& scene = world.createScene("Gameplay");
-};
-
-// The sound manager with a clip of its own in every slot, so a test can tell which one plays.
-struct SoundRig {
-    explicit SoundRig(engine::Object& object);
-
-    engine::AudioClip mainMusic{60}, gameplay{60}, button{1}, coin{1}, batch{1}, milk{1}, axe{1},
-        complete{5}, fail{5};
-    SoundHandler& handler;
-    engine::AudioSource& music;
-    engine::AudioSource& effects;
 };
 
 // The loading screen: the handler with its panel and its bar (with the bar's animation) below
