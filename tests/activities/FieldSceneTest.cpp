@@ -7,60 +7,24 @@
 
 #include "activities/CropsBatches.hpp"
 #include "levelflow/UIButton.hpp"
-#include "platform/content/assets.hpp"
-#include "platform/content/reference_path.hpp"
-#include "platform/content/scene_load.hpp"
-#include "platform/prefs.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/vehicle/device_input.hpp"
-#include "platform/world.hpp"
-#include "support/log_capture.hpp"
+#include "support/scene_file.hpp"
 
 namespace {
 
-class FieldSceneTest : public ::testing::Test {
+class FieldSceneTest : public testing_support::SceneFileTest {
 protected:
-    void SetUp() override {
-        previousStore = engine::Prefs::setStore(&store);
-        engine::SceneLoad::Request request;
-        request.sceneName = "Gameplay";
-        request.file = std::string(FARM_TEST_DATA_DIR) + "/activities/two_by_two_field.scene.json";
-        request.displayName = "activities/two_by_two_field.scene.json";
-        engine::SceneLoad load(world, &assets, request);
-        load.finish();
-        for (const auto& error : load.errors())
-            ADD_FAILURE() << error.format();
-        ASSERT_TRUE(load.succeeded());
-        scene = load.scene();
-        load.release();
-        world.activateScene(*scene);
-        world.runFrame();
-    }
-    void TearDown() override {
-        engine::deviceInput() = {};
-        engine::Prefs::setStore(previousStore);
-    }
+    // A frame is one physics step.
+    FieldSceneTest() : SceneFileTest("activities/two_by_two_field.scene.json", 0.02) {}
+    void TearDown() override { engine::deviceInput() = {}; }
 
-    engine::Object& object(const std::string& path) const {
-        std::string why;
-        engine::Object* found = engine::findByPath(path, scene->roots(), nullptr, why);
-        if (!found)
-            throw std::runtime_error(why);
-        return *found;
-    }
     bool cropShown(const std::string& batch) const {
         return object("Field/" + batch).getComponent<engine::MeshRenderer>()->enabled();
     }
-
-    testing_support::LogCapture log;
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previousStore = nullptr;
-    engine::World world{std::make_unique<engine::VirtualClock>(0.02)};  // a physics step a frame
-    engine::Assets assets{FARM_TEST_DATA_DIR};
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(FieldSceneTest, DrivingOverTheFieldWorksEveryBatchAndPlaysTheCompletion) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,15 @@
 #include "levelflow/LevelHandler.hpp"
 #include "platform/content/reference_path.hpp"
 #include "platform/physics/box_collider.hpp"
-#include "platform/prefs.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/world.hpp"
+#include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/virtual_world.hpp"
 
 namespace {
 
@@ -32,11 +31,9 @@ constexpr float kToolBehind = 3.5f;
 class FarmScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousStore = engine::Prefs::setStore(&store);
         scenes.loadScene("Splash");
         runUntil([&] { return atCurrentLevel(); }, 600, "the farm's first level to start");
     }
-    void TearDown() override { engine::Prefs::setStore(previousStore); }
 
     std::vector<engine::Object*> roots() {
         std::vector<engine::Object*> all;
@@ -64,10 +61,7 @@ protected:
         return object(path).getComponent<engine::Text>()->text;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
+    void frames(int n) { world.frames(n); }
     // Runs frames until `done`; false (with a failure naming `what`) when it never happens.
     bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -127,9 +121,8 @@ protected:
     }
 
     testing_support::LogCapture log;
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previousStore = nullptr;
-    engine::World world{std::make_unique<engine::VirtualClock>(kFrame)};
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world{kFrame};
     engine::SceneManager scenes{world, FARM_CONTENT_DIR};
 };
 

@@ -5,55 +5,15 @@
 #include "core/StaticVariables.hpp"
 #include "levelflow/LevelHandler.hpp"
 #include "levelflow/UIButton.hpp"
-#include "platform/content/assets.hpp"
-#include "platform/content/reference_path.hpp"
-#include "platform/content/scene_load.hpp"
-#include "platform/prefs.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/world.hpp"
-#include "support/log_capture.hpp"
+#include "support/scene_file.hpp"
 #include "ui/UIHandler.hpp"
 
 namespace {
 
-class GameplaySceneTest : public ::testing::Test {
+class GameplaySceneTest : public testing_support::SceneFileTest {
 protected:
-    void SetUp() override {
-        previousStore = engine::Prefs::setStore(&store);
-        engine::SceneLoad::Request request;
-        request.sceneName = "Gameplay";
-        request.file = std::string(FARM_TEST_DATA_DIR) + "/levelflow/two_levels.scene.json";
-        request.displayName = "levelflow/two_levels.scene.json";
-        engine::SceneLoad load(world, &assets, request);
-        load.finish();
-        for (const auto& error : load.errors())
-            ADD_FAILURE() << error.format();
-        ASSERT_TRUE(load.succeeded());
-        scene = load.scene();
-        load.release();
-        world.activateScene(*scene);
-        world.runFrame();
-    }
-    void TearDown() override { engine::Prefs::setStore(previousStore); }
-
-    engine::Object& object(const std::string& path) const {
-        std::string why;
-        engine::Object* found = engine::findByPath(path, scene->roots(), nullptr, why);
-        if (!found)
-            throw std::runtime_error(why);
-        return *found;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
-
-    testing_support::LogCapture log;
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previousStore = nullptr;
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
-    engine::Assets assets{FARM_TEST_DATA_DIR};
-    engine::Scene* scene = nullptr;
+    GameplaySceneTest() : SceneFileTest("levelflow/two_levels.scene.json", 0.25) {}
 };
 
 TEST_F(GameplaySceneTest, TheFirstPositionPlaysThroughItsTasksToCompletion) {
