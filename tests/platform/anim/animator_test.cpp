@@ -4,8 +4,8 @@
 
 #include "platform/anim/animation.hpp"
 #include "platform/content/registry.hpp"
-#include "platform/world.hpp"
 #include "support/log_capture.hpp"
+#include "support/virtual_world.hpp"
 
 using engine::AnimatorParameterKind;
 using engine::AvatarIKGoal;
@@ -37,7 +37,7 @@ const engine::Registration<Rig> rig("TestRig");
 
 class Animating : public ::testing::Test {
 protected:
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    testing_support::VirtualWorld world{0.25};
     engine::Scene& scene = world.createScene("Farm");
     engine::Object& farmer = world.createObject("Farmer", scene);
     Rig& hooks = farmer.addComponent<Rig>();
@@ -52,10 +52,6 @@ protected:
         walk.events = {{0.5f, "Swing", 3, 0, ""}};
         animator.setController(&walk);
         world.activateScene(scene);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
     }
     Journal swings() {
         Journal out;
@@ -91,18 +87,18 @@ TEST_F(Animating, AnUnknownParameterIsAnErrorLineAndReadsAsNothing) {
 }
 
 TEST_F(Animating, EventsCallTheirOperationAtTheirTimeOnScaledTime) {
-    frames(2);  // 0.25, 0.5
+    world.frames(2);  // 0.25, 0.5
     EXPECT_EQ(swings(), (Journal{"swing 3"}));
     world.setTimeScale(0);
-    frames(8);
+    world.frames(8);
     EXPECT_TRUE(swings().empty()) << "the motion stands still at time scale 0";
     world.setTimeScale(1);
-    frames(4);
+    world.frames(4);
     EXPECT_EQ(swings(), (Journal{"swing 3"})) << "once per loop";
     animator.setEnabled(false);
     animator.setEnabled(true);
     EXPECT_EQ(animator.playbackTime(), 0.0) << "re-enabling starts the motion over";
-    frames(2);
+    world.frames(2);
     EXPECT_EQ(swings(), (Journal{"swing 3"}));
 }
 
@@ -111,16 +107,16 @@ TEST_F(Animating, AnEventWithoutAReceiverIsReportedOnce) {
     engine::AnimatorController broken;
     broken.events = {{0.1f, "Jump", 0, 0, ""}};
     animator.setController(&broken);
-    frames(3);
+    world.frames(3);
     EXPECT_EQ(log.errors,
               (Journal{"Farmer: animation event \"Jump\" at 0.100000 s has no receiver: "
                        "no component here has that operation"}));
 }
 
 TEST_F(Animating, TheIkPassRunsBetweenUpdatesAndLateUpdatesAndStartsFromNoGoals) {
-    frames(1);
+    world.frames(1);
     hooks.journal.clear();
-    frames(1);
+    world.frames(1);
     EXPECT_EQ(hooks.journal, (Journal{"update", "swing 3", "ik", "late"}))
         << "the motion's events, then the IK pass";
     const engine::IkGoal& hand = animator.ikGoal(AvatarIKGoal::LeftHand);
@@ -130,7 +126,7 @@ TEST_F(Animating, TheIkPassRunsBetweenUpdatesAndLateUpdatesAndStartsFromNoGoals)
     EXPECT_EQ(animator.ikGoal(AvatarIKGoal::RightFoot).positionWeight, 0.0f);
 
     hooks.pinHand = false;
-    frames(1);
+    world.frames(1);
     EXPECT_EQ(animator.ikGoal(AvatarIKGoal::LeftHand).positionWeight, 0.0f);
     EXPECT_EQ(animator.lookAt().weight, 0.0f) << "a pass that sets no look-at has none";
 }

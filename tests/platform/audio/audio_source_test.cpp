@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio.hpp"
-#include "platform/world.hpp"
+#include "support/virtual_world.hpp"
 
 namespace {
 
 // Quarter-second frames of real time.
 class Playing : public ::testing::Test {
 protected:
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    testing_support::VirtualWorld world{0.25};
     engine::Scene& scene = world.createScene("Sound");
     engine::AudioSource& source =
         world.createObject("Effects", scene).addComponent<engine::AudioSource>();
@@ -20,19 +20,15 @@ protected:
         world.activateScene(scene);
         source.setClip(&clip);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
 };
 
 TEST_F(Playing, AClipThatDoesNotLoopEndsOnItsOwnOnRealTime) {
     world.setTimeScale(0);  // sound does not care
     source.play();
-    frames(3);
+    world.frames(3);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_DOUBLE_EQ(source.time(), 0.75);
-    frames(1);
+    world.frames(1);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.time(), 0.0);
 }
@@ -40,24 +36,24 @@ TEST_F(Playing, AClipThatDoesNotLoopEndsOnItsOwnOnRealTime) {
 TEST_F(Playing, ALoopingClipWraps) {
     source.loop = true;
     source.play();
-    frames(5);
+    world.frames(5);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_DOUBLE_EQ(source.time(), 0.25);
 }
 
 TEST_F(Playing, PlayRestartsAndResumesAfterPause) {
     source.play();
-    frames(2);
+    world.frames(2);
     source.play();
     EXPECT_EQ(source.time(), 0.0) << "play on a playing source starts over";
-    frames(2);
+    world.frames(2);
     source.pause();
-    frames(4);
+    world.frames(4);
     EXPECT_TRUE(source.isPaused());
     EXPECT_FALSE(source.isPlaying());
     EXPECT_DOUBLE_EQ(source.time(), 0.5);
     source.play();
-    frames(1);
+    world.frames(1);
     EXPECT_DOUBLE_EQ(source.time(), 0.75) << "resumed where it paused";
 }
 

@@ -2,13 +2,13 @@
 
 #include "platform/camera/free_look_rig.hpp"
 #include "platform/camera/heading.hpp"
-#include "platform/world.hpp"
+#include "support/virtual_world.hpp"
 
 namespace {
 
 class FreeLookRigTest : public testing::Test {
 protected:
-    engine::World world;
+    testing_support::VirtualWorld world;  // 60 frames a second
     engine::Scene& scene = world.createScene("Farm");
     engine::Object& farmer = world.createObject("Farmer", scene);
     engine::Object& view = world.createObject("MainCamera", scene);
@@ -20,19 +20,15 @@ protected:
         farmer.transform().setPosition({3, 0, 4});
         world.activateScene(scene);
     }
-    void runSeconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
-            world.runFrame();
-    }
     float cameraHeading() const { return engine::headingOf(view.transform().forward()); }
 };
 
 TEST_F(FreeLookRigTest, OrbitsItsTargetFromTheLookInput) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     EXPECT_NEAR(cameraHeading(), 0, 1e-3f);
     rig.addLook({40, 0});
     rig.addLook({20, 0});  // movements within a frame add up: 60 × 1.5°
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_NEAR(rig.lookAngle(), 90, 1e-3f);
     EXPECT_NEAR(cameraHeading(), 90, 1e-2f);
     // The camera sits on the far side of the pivot from where it looks, at the rig's distance.
@@ -40,51 +36,51 @@ TEST_F(FreeLookRigTest, OrbitsItsTargetFromTheLookInput) {
     EXPECT_NEAR(engine::length(offset), rig.distance, 1e-3f);
     EXPECT_LT(offset.x, -2.0f);
 
-    runSeconds(0.5f);
+    world.runSeconds(0.5f);
     EXPECT_NEAR(rig.lookAngle(), 90, 1e-3f);  // a look movement is used once
 }
 
 TEST_F(FreeLookRigTest, TiltStaysWithinItsLimits) {
     rig.addLook({0, -1000});
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_FLOAT_EQ(rig.tiltAngle(), rig.tiltMax);
     rig.addLook({0, 1000});
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_FLOAT_EQ(rig.tiltAngle(), rig.tiltMin);
 }
 
 TEST_F(FreeLookRigTest, PivotTrailsTheTargetAndCatchesUp) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     farmer.transform().setPosition({3, 0, 14});
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_LT(rig.pivot().z, 10.0f);
-    runSeconds(2);
+    world.runSeconds(2);
     EXPECT_NEAR(rig.pivot().z, 14, 0.01f);
     EXPECT_NEAR(rig.pivot().y, rig.pivotHeight, 0.01f);
 }
 
 TEST_F(FreeLookRigTest, RealignTurnsBehindTheTargetAndKeepsTheTilt) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     rig.addLook({-30, 10});
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     float tilt = rig.tiltAngle();
     farmer.transform().setEulerAngles({0, 135, 0});
     rig.realign();
     EXPECT_NEAR(rig.lookAngle(), 135, 1e-3f);
     EXPECT_LT(engine::angleBetween(rig.targetRotation(), engine::headingRotation(135)), 0.1f);
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_NEAR(cameraHeading(), 135, 1e-2f);
     EXPECT_FLOAT_EQ(rig.tiltAngle(), tilt);
 }
 
 TEST_F(FreeLookRigTest, SmoothedTurnsEaseTowardTheLookAngle) {
     rig.turnSmoothing = 10;
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     rig.addLook({60, 0});
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     EXPECT_GT(cameraHeading(), 5.0f);
     EXPECT_LT(cameraHeading(), 45.0f);
-    runSeconds(2);
+    world.runSeconds(2);
     EXPECT_NEAR(cameraHeading(), 90, 0.1f);
 }
 

@@ -4,15 +4,15 @@
 #include "platform/camera/heading.hpp"
 #include "platform/character/walker.hpp"
 #include "platform/content/assets.hpp"
-#include "platform/world.hpp"
 #include "support/log_capture.hpp"
+#include "support/virtual_world.hpp"
 
 namespace {
 
 class WalkerTest : public testing::Test {
 protected:
-    engine::Assets assets{""};  // outlives the world, whose animators point into it
-    engine::World world;
+    engine::Assets assets{""};            // outlives the world, whose animators point into it
+    testing_support::VirtualWorld world;  // 60 frames a second
     engine::Scene& scene = world.createScene("Farm");
     engine::Object& view = world.createObject("MainCamera", scene);
     engine::Object& farmer = world.createObject("Farmer", scene);
@@ -26,10 +26,6 @@ protected:
         view.transform().setEulerAngles({20, 90, 0});
         world.activateScene(scene);
         world.runFrame();  // start-ups
-    }
-    void runSeconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
-            world.runFrame();
     }
     engine::Vec3 position() const { return farmer.transform().position(); }
 };
@@ -50,7 +46,7 @@ TEST_F(WalkerTest, MovesRelativeToTheCameraAndFacesTheWayItGoes) {
         SCOPED_TRACE(c.name);
         farmer.transform().setPosition({});
         walker.setMoveInput(c.input);
-        runSeconds(1);
+        world.runSeconds(1);
         engine::Vec3 moved = position();
         EXPECT_NEAR(moved.x, c.direction.x * walker.walkSpeed, 0.05f);
         EXPECT_NEAR(moved.z, c.direction.z * walker.walkSpeed, 0.05f);
@@ -65,7 +61,7 @@ TEST_F(WalkerTest, RunningUsesTheRunSpeedAndTheRunMovementSet) {
     walker.toggleRun();
     EXPECT_EQ(walker.movementSet(), "PlayerRunController");
     walker.setMoveInput({0, 1});
-    runSeconds(1);
+    world.runSeconds(1);
     EXPECT_NEAR(position().x, walker.runSpeed, 0.05f);
     EXPECT_FLOAT_EQ(walker.speed(), walker.runSpeed);
     walker.toggleRun();
@@ -75,12 +71,12 @@ TEST_F(WalkerTest, RunningUsesTheRunSpeedAndTheRunMovementSet) {
 TEST_F(WalkerTest, StaysOnTheGroundAndStopsWhenLetGo) {
     farmer.transform().setPosition({0, 3, 0});
     walker.setMoveInput({0, 1});
-    runSeconds(0.5f);
+    world.runSeconds(0.5f);
     EXPECT_FLOAT_EQ(position().y, walker.groundHeight);
     walker.setMoveInput({});
     engine::Vec3 stoppedAt = position();
     float facing = engine::headingOf(farmer.transform().forward());
-    runSeconds(0.5f);
+    world.runSeconds(0.5f);
     EXPECT_EQ(position(), stoppedAt);
     EXPECT_FLOAT_EQ(engine::headingOf(farmer.transform().forward()), facing);
     EXPECT_FLOAT_EQ(walker.speed(), 0);
@@ -99,23 +95,23 @@ TEST_F(WalkerTest, TheAnimatorsMovementSetDecidesTheRunAndHearsThePace) {
     animator.setController(walkSet);
 
     walker.setMoveInput({0, 1});
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     EXPECT_FALSE(walker.running());
     EXPECT_EQ(animator.getInteger("Pace"), 1);
     animator.setController(runSet);  // what the HUD's run button does
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     EXPECT_TRUE(walker.running());
     EXPECT_FLOAT_EQ(walker.speed(), walker.runSpeed);
     EXPECT_EQ(animator.getInteger("Pace"), 2);
     walker.setMoveInput({});
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     EXPECT_EQ(animator.getInteger("Pace"), 0);
 
     // A movement set without the parameter is left alone, without error lines.
     testing_support::LogCapture log;
     animator.setController(movementSet("Other", false));
     walker.setMoveInput({0, 1});
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     EXPECT_TRUE(log.errors.empty());
 }
 

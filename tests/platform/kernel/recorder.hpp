@@ -4,7 +4,7 @@
 
 #include "platform/component.hpp"
 #include "platform/object.hpp"
-#include "platform/world.hpp"
+#include "support/virtual_world.hpp"
 
 namespace testing_support {
 
@@ -34,13 +34,10 @@ private:
 // The journal is declared first so it outlives the world, whose teardown still writes to it.
 struct WorldFixture {
     std::vector<std::string> journal;
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    VirtualWorld world{0.25};
     engine::Scene& scene = world.createScene("Test");
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
+    void frames(int n) { world.frames(n); }
 };
 
 }  // namespace testing_support

@@ -3,7 +3,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
-#include "platform/world.hpp"
+#include "support/virtual_world.hpp"
 
 using engine::Object;
 using engine::ParticleSystem;
@@ -12,13 +12,9 @@ namespace {
 
 class RenderData : public ::testing::Test {
 protected:
-    engine::World world{std::make_unique<engine::VirtualClock>(0.25)};
+    testing_support::VirtualWorld world{0.25};
     engine::Scene& scene = world.createScene("Field");
     RenderData() { world.activateScene(scene); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
-    }
     ParticleSystem& particles(Object& o) {
         auto& p = o.addComponent<ParticleSystem>();
         p.playOnAwake = false;
@@ -80,13 +76,13 @@ TEST_F(RenderData, ANonLoopingSystemEndsAfterItsCycleOnScaledTime) {
     burst.emission.startLifetime = 0.5f;
     burst.play();
     world.setTimeScale(0);
-    frames(8);
+    world.frames(8);
     EXPECT_TRUE(burst.isPlaying()) << "frozen at time scale 0";
     world.setTimeScale(1);
-    frames(3);
+    world.frames(3);
     EXPECT_TRUE(burst.isPlaying());
     EXPECT_FALSE(burst.isEmitting());
-    frames(1);
+    world.frames(1);
     EXPECT_FALSE(burst.isPlaying());
 }
 

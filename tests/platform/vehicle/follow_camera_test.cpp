@@ -2,13 +2,13 @@
 
 #include "platform/camera/heading.hpp"
 #include "platform/vehicle/follow_camera.hpp"
-#include "platform/world.hpp"
+#include "support/virtual_world.hpp"
 
 namespace {
 
 class FollowCameraTest : public testing::Test {
 protected:
-    engine::World world;
+    testing_support::VirtualWorld world;  // 60 frames a second
     engine::Scene& scene = world.createScene("Farm");
     engine::Object& tractor = world.createObject("Tractor", scene);
     engine::Object& view = world.createObject("VehicleCamera", scene);
@@ -18,10 +18,6 @@ protected:
         camera.target = tractor;
         tractor.transform().setPosition({10, 0, 5});
         world.activateScene(scene);
-    }
-    void runSeconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
-            world.runFrame();
     }
     engine::Vec3 behind() const {
         engine::Vec3 p = tractor.transform().position() -
@@ -37,7 +33,7 @@ void expectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance) {
 }
 
 TEST_F(FollowCameraTest, StartsBehindItsTargetLookingAtIt) {
-    runSeconds(1.0f / 60);
+    world.runSeconds(1.0f / 60);
     expectNear(view.transform().position(), behind(), 1e-4f);
     engine::Vec3 look = view.transform().forward();
     EXPECT_GT(look.z, 0.9f);
@@ -45,30 +41,30 @@ TEST_F(FollowCameraTest, StartsBehindItsTargetLookingAtIt) {
 }
 
 TEST_F(FollowCameraTest, SwingsRoundBehindATurnedTargetAndSettles) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     tractor.transform().setEulerAngles({0, 90, 0});
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     // Still swinging: nowhere near the new place yet.
     EXPECT_GT(engine::distance(view.transform().position(), behind()), 2.0f);
-    runSeconds(4);
+    world.runSeconds(4);
     expectNear(view.transform().position(), behind(), 0.01f);
     EXPECT_GT(view.transform().forward().x, 0.9f);
 }
 
 TEST_F(FollowCameraTest, DistanceAndHeightChangesApplyOnTheNextFrame) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     camera.setDistance(12);
     camera.setHeight(5);
-    runSeconds(4);
+    world.runSeconds(4);
     expectNear(view.transform().position(), {10, 5, -7}, 0.01f);
 }
 
 TEST_F(FollowCameraTest, HoldsStillWhileTimeStandsStill) {
-    runSeconds(0.1f);
+    world.runSeconds(0.1f);
     world.setTimeScale(0);
     tractor.transform().setEulerAngles({0, 180, 0});
     engine::Vec3 before = view.transform().position();
-    runSeconds(1);
+    world.runSeconds(1);
     EXPECT_EQ(view.transform().position(), before);
 }
 
