@@ -5,17 +5,14 @@
 
 #include "core/StaticVariables.hpp"
 #include "platform/prefs.hpp"
+#include "support/fresh_prefs.hpp"
 
 namespace {
 
 // Every test starts from a fresh install: an empty store of its own.
 class StaticVariablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = engine::Prefs::setStore(&store); }
-    void TearDown() override { engine::Prefs::setStore(previous); }
-
-    engine::MemoryPrefStore store;
-    engine::PrefStore* previous = nullptr;
+    testing_support::FreshPrefs prefs;
 };
 
 TEST_F(StaticVariablesTest, FreshInstallReadsTheDefaultsAndStoresNothing) {
@@ -32,7 +29,7 @@ TEST_F(StaticVariablesTest, FreshInstallReadsTheDefaultsAndStoresNothing) {
     EXPECT_EQ(StaticVariables::CurrentVehicle(), 0);
     EXPECT_FALSE(StaticVariables::PlayerUnlocked(0));
     EXPECT_FALSE(StaticVariables::VehicleUnlocked(0));
-    EXPECT_TRUE(store.entries().empty());
+    EXPECT_TRUE(prefs.store.entries().empty());
 }
 
 // Each property writes exactly its own key, with the value unchanged (no clamping), and reads
@@ -63,13 +60,13 @@ TEST_F(StaticVariablesTest, EachIntPropertyOwnsItsKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         c.write(value);
-        EXPECT_EQ(store.getInt(c.key), value);
+        EXPECT_EQ(prefs.store.getInt(c.key), value);
         EXPECT_EQ(c.read(), value);
-        store.setInt(c.key, value + 1000);  // no cache: a change in the store shows at once
+        prefs.store.setInt(c.key, value + 1000);  // no cache: a change in the store shows at once
         EXPECT_EQ(c.read(), value + 1000);
         value -= 7;
     }
-    EXPECT_EQ(store.entries().size(), std::size(cases));
+    EXPECT_EQ(prefs.store.entries().size(), std::size(cases));
 }
 
 TEST_F(StaticVariablesTest, EachFloatPropertyOwnsItsKey) {
@@ -90,19 +87,19 @@ TEST_F(StaticVariablesTest, EachFloatPropertyOwnsItsKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         c.write(value);
-        EXPECT_EQ(store.getFloat(c.key), value);
+        EXPECT_EQ(prefs.store.getFloat(c.key), value);
         EXPECT_EQ(c.read(), value);
         value += 0.25f;
     }
-    EXPECT_EQ(store.entries().size(), std::size(cases));
+    EXPECT_EQ(prefs.store.entries().size(), std::size(cases));
 }
 
 TEST_F(StaticVariablesTest, FirstTimeIsStoredInverted) {
     StaticVariables::IsFirstTime(false);
-    EXPECT_EQ(store.getInt("FirstTime"), 1);
+    EXPECT_EQ(prefs.store.getInt("FirstTime"), 1);
     EXPECT_FALSE(StaticVariables::IsFirstTime());
     StaticVariables::IsFirstTime(true);
-    EXPECT_EQ(store.getInt("FirstTime"), 0);
+    EXPECT_EQ(prefs.store.getInt("FirstTime"), 0);
     EXPECT_TRUE(StaticVariables::IsFirstTime());
 }
 
@@ -116,7 +113,7 @@ TEST_F(StaticVariablesTest, IndexedKeysAreThePrefixAndTheDecimalIndex) {
     for (const Case& c : players) {
         SCOPED_TRACE(c.key);
         StaticVariables::UnlockPlayer(c.index);
-        EXPECT_EQ(store.getInt(c.key), 1);
+        EXPECT_EQ(prefs.store.getInt(c.key), 1);
         EXPECT_TRUE(StaticVariables::PlayerUnlocked(c.index));
     }
     const Case vehicles[] = {
@@ -124,18 +121,18 @@ TEST_F(StaticVariablesTest, IndexedKeysAreThePrefixAndTheDecimalIndex) {
     for (const Case& c : vehicles) {
         SCOPED_TRACE(c.key);
         StaticVariables::UnlockVehicle(c.index);
-        EXPECT_EQ(store.getInt(c.key), 1);
+        EXPECT_EQ(prefs.store.getInt(c.key), 1);
         EXPECT_TRUE(StaticVariables::VehicleUnlocked(c.index));
     }
-    EXPECT_EQ(store.entries().size(), std::size(players) + std::size(vehicles));
+    EXPECT_EQ(prefs.store.entries().size(), std::size(players) + std::size(vehicles));
     // "PlayerUnlocked3" does not make 30 (or vehicle 3) owned.
     EXPECT_FALSE(StaticVariables::PlayerUnlocked(30));
     EXPECT_FALSE(StaticVariables::VehicleUnlocked(3));
 }
 
 TEST_F(StaticVariablesTest, OnlyTheValueOneMeansOwned) {
-    store.setInt("VehicleUnlocked1", 2);
-    store.setInt("PlayerUnlocked1", -1);
+    prefs.store.setInt("VehicleUnlocked1", 2);
+    prefs.store.setInt("PlayerUnlocked1", -1);
     EXPECT_FALSE(StaticVariables::VehicleUnlocked(1));
     EXPECT_FALSE(StaticVariables::PlayerUnlocked(1));
 }
