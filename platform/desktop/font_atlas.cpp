@@ -1,5 +1,6 @@
 #include "platform/desktop/font_atlas.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -34,9 +35,12 @@ const stbtt_fontinfo& info(const std::vector<unsigned char>& bytes) {
 }  // namespace
 
 bool FontAtlas::load(const std::string& regularPath, const std::string& boldPath) {
-    pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    pixels_.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight, 0);
+    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(kAtlasWidth) * kAtlasWidth,
+              pixels_.end(), static_cast<unsigned char>(255));
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+    if (!stbtt_PackBegin(&pack, pixels_.data(), kAtlasWidth, kAtlasWidth, kAtlasWidth, 2,
+                         nullptr)) {
         log::error("desktop: cannot set up the glyph atlas");
         return false;
     }
@@ -130,9 +134,10 @@ bool FontAtlas::quad(char32_t character, float fontSize, Quad& out) const {
     const auto* chars = reinterpret_cast<const stbtt_packedchar*>(baked->packed.data());
     const stbtt_packedchar& c = chars[index];
     const float scale = fontSize / baked->emSize;
-    const float texel = 1.0f / kAtlasSize;
+    const float u = 1.0f / kAtlasWidth;
+    const float v = 1.0f / kAtlasHeight;
     out = {c.xoff * scale, c.yoff * scale, c.xoff2 * scale, c.yoff2 * scale,
-           c.x0 * texel,   c.y0 * texel,   c.x1 * texel,    c.y1 * texel};
+           c.x0 * u,       c.y0 * v,       c.x1 * u,        c.y1 * v};
     return c.x1 > c.x0;
 }
 

@@ -12,7 +12,14 @@ namespace engine {
 // both follow that rule, so what is measured is what is drawn.
 class FontAtlas final : public GlyphMetrics {
 public:
-    static constexpr int kAtlasSize = 1024;
+    // Glyphs fill the top kAtlasWidth x kAtlasWidth; a few solid rows below them let plain
+    // rectangles (panels, bars, underlines) share the glyphs' texture and batch.
+    static constexpr int kAtlasWidth = 1024;
+    static constexpr int kSolidRows = 8;
+    static constexpr int kAtlasHeight = kAtlasWidth + kSolidRows;
+    // A texture position inside the solid rows: full coverage.
+    static constexpr float kSolidU = 0.5f;
+    static constexpr float kSolidV = (kAtlasWidth + kSolidRows / 2.0f) / kAtlasHeight;
 
     struct Quad {
         float x0, y0, x1, y1;  // offsets from the pen on the baseline, pixels, y down

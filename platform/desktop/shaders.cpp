@@ -118,40 +118,40 @@ void main() {
 )";
 
 // Sprites, line ribbons, particles and blob shadows: world-space vertices with colour and one
-// texture per batch, fogged like the meshes.
+// texture per batch, fogged like the meshes. Their quads are small, so the haze is worked out
+// per vertex.
 const char* const kBatchVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 out vec2 vUv;
 out vec4 vColor;
+out float vFog;
 void main() {
-    vWorld = aPosition;
     vUv = aUv;
     vColor = aColor;
+    vec3 toCamera = aPosition - uCameraPosition;
+    vFog = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kBatchFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform vec3 uCameraPosition;
 uniform float uAlphaCutoff;
 out vec4 fragColor;
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor;
     if (color.a < uAlphaCutoff) discard;
-    float distance = length(vWorld - uCameraPosition);
-    float fog = 1.0 - exp(-pow(distance * uFogDensity, 2.0));
-    fragColor = vec4(mix(color.rgb, uFogColor, clamp(fog, 0.0, 1.0)), color.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, vFog), color.a);
 }
 )";
 

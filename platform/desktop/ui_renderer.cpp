@@ -75,6 +75,8 @@ bool inLink(const RichText& text, std::size_t index) {
     return false;
 }
 
+constexpr Vec2 kSolid{FontAtlas::kSolidU, FontAtlas::kSolidV};
+
 Rect inset(const Rect& r, float dx, float dy) {
     return {{r.min.x + dx, r.min.y + dy}, {r.max.x - dx, r.max.y - dy}};
 }
@@ -111,8 +113,8 @@ bool UiRenderer::create() {
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, font_.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasWidth, FontAtlas::kAtlasHeight, 0,
+                 GL_RED, GL_UNSIGNED_BYTE, font_.pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -203,9 +205,16 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
     // rectangle for nothing.
     if (color.a < 0.004f || !onScreen(rect))
         return;
-    use(textures_.get(image.sprite.get()), false);
+    // A plain colour is drawn from the solid rows of the glyph texture, so panels and their
+    // labels go out in one batch.
+    const Texture* sprite = image.sprite.get();
+    if (sprite)
+        use(textures_.get(sprite), false);
+    else
+        useSolid();
+    auto uv = [&](Vec2 imageUv) { return sprite ? imageUv : kSolid; };
     if (image.type != ImageType::Filled) {
-        quad(rect, {0, 1}, {1, 0}, color);
+        quad(rect, uv({0, 1}), uv({1, 0}), color);
         return;
     }
     const float fill = image.fillAmount();
@@ -214,12 +223,12 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
     switch (image.fillMethod) {
         case FillMethod::Horizontal: {
             Rect part{rect.min, {rect.min.x + rect.width() * fill, rect.max.y}};
-            quad(part, {0, 1}, {fill, 0}, color);
+            quad(part, uv({0, 1}), uv({fill, 0}), color);
             break;
         }
         case FillMethod::Vertical: {
             Rect part{rect.min, {rect.max.x, rect.min.y + rect.height() * fill}};
-            quad(part, {0, 1}, {1, 1 - fill}, color);
+            quad(part, uv({0, 1}), uv({1, 1 - fill}), color);
             break;
         }
         case FillMethod::Radial360: {
@@ -234,8 +243,8 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
                 return Vec2{centre.x + dx * t, centre.y + dy * t};
             };
             auto uvOf = [&](Vec2 p) {
-                return Vec2{(p.x - rect.min.x) / rect.width(),
-                            1 - (p.y - rect.min.y) / rect.height()};
+                return uv(
+                    {(p.x - rect.min.x) / rect.width(), 1 - (p.y - rect.min.y) / rect.height()});
             };
             constexpr int kSlices = 48;
             const int slices = std::max(1, static_cast<int>(std::ceil(kSlices * fill)));
@@ -260,10 +269,10 @@ void UiRenderer::drawSlider(const Slider& slider, const Rect& rect, float scale,
     const float trackHeight = std::max(4.0f * scale, rect.height() * 0.3f);
     const float knob = std::min(rect.height(), trackHeight * 2.4f);
     Rect track = inset(rect, knob / 2, (rect.height() - trackHeight) / 2);
-    use(textures_.white(), false);
-    quad(track, {0, 0}, {1, 1}, times({0.12f, 0.14f, 0.12f, 0.55f}, tint));
+    useSolid();
+    quad(track, kSolid, kSolid, times({0.12f, 0.14f, 0.12f, 0.55f}, tint));
     Rect filled{track.min, {track.min.x + track.width() * value, track.max.y}};
-    quad(filled, {0, 0}, {1, 1}, times({0.45f, 0.78f, 0.28f, 1}, tint));
+    quad(filled, kSolid, kSolid, times({0.45f, 0.78f, 0.28f, 1}, tint));
     const Vec2 centre{track.min.x + track.width() * value, (track.min.y + track.max.y) / 2};
     use(roundTexture_, false);
     const float r = knob / 2;
@@ -317,26 +326,33 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
         const float dx = pass == 0 ? drop : 0;
         const float dy = pass == 0 ? -drop : 0;
         for (const PlacedGlyph& g : text.glyphs) {
-            const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
-            const float x = g.box.min.x + dx;
-            const bool link = rich && inLink(*rich, g.index);
-            // Links read as links: their own colour and a line under them.
-            const Color glyphColour = link && pass == 1 ? times(kLinkColour, tint) : c;
-            if (link) {
-                use(textures_.white(), false);
-                const float thickness = std::max(1.0f, size * 0.07f);
-                const float under = baseline - size * 0.12f;
-                quad({{g.box.min.x + dx, under - thickness}, {g.box.max.x + dx, under}}, {0, 0},
-                     {1, 1}, glyphColour);
-                use(fontTexture_, true);
-            }
             FontAtlas::Quad q{};
             if (!font_.quad(text.shown[g.index], size, q))
                 continue;
+            const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
+            const float x = g.box.min.x + dx;
+            // Links read as links: their own colour, and a line under them (below).
+            const bool link = pass == 1 && rich && inLink(*rich, g.index);
             quad({{x + q.x0, baseline - q.y1}, {x + q.x1, baseline - q.y0}}, {q.u0, q.v1},
-                 {q.u1, q.v0}, glyphColour);
+                 {q.u1, q.v0}, link ? times(kLinkColour, tint) : c);
         }
     }
+    if (!rich || rich->links().empty())
+        return;
+    useSolid();
+    const float thickness = std::max(1.0f, size * 0.07f);
+    for (const PlacedGlyph& g : text.glyphs) {
+        if (!inLink(*rich, g.index))
+            continue;
+        const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent;
+        const float under = baseline - size * 0.12f;
+        quad({{g.box.min.x, under - thickness}, {g.box.max.x, under}}, kSolid, kSolid,
+             times(kLinkColour, tint));
+    }
+}
+
+void UiRenderer::useSolid() {
+    use(fontTexture_, true);
 }
 
 void UiRenderer::use(GLuint texture, bool coverage) {

@@ -47,6 +47,7 @@ private:
     void drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint);
     bool onScreen(const Rect& r) const;
     void use(GLuint texture, bool coverage);
+    void useSolid();
     void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color);
     void flush();
