@@ -23,12 +23,6 @@ struct AnimHandlerTest : SceneFixture, ::testing::Test {
 
     void doAnimWork() { bindAction(player, "DoAnimWork").invoke(); }
     void skipAnim() { bindAction(player, "SkipAnim").invoke(); }
-    std::vector<int> marked() const {
-        std::vector<int> values;
-        for (const Mark& m : marks)
-            values.push_back(m.value);
-        return values;
-    }
 
     AnimHandler& player = object("Cutscenes").addComponent<AnimHandler>();
     engine::Object& content = object("CutsceneContent", false);

@@ -23,13 +23,6 @@ struct FadeScene : SceneFixture {
         fades.RespawnEvents = marking(5);
     }
 
-    std::vector<int> marked() const {
-        std::vector<int> values;
-        for (const Probe::Mark& m : marks)
-            values.push_back(m.value);
-        return values;
-    }
-
     UIHandler& hud = object("HUD").addComponent<UIHandler>();
     engine::Object& taskFade = object("TaskFade", false);
     engine::Object& gameStartFade = object("GameStartFade", false);

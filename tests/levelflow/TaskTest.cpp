@@ -17,12 +17,6 @@ protected:
         list.GameplayTasks = std::move(tasks);
         return list;
     }
-    std::vector<int> values() const {
-        std::vector<int> out;
-        for (const Mark& m : marks)
-            out.push_back(m.value);
-        return out;
-    }
 };
 
 TEST_F(TaskFunctionTest, EachCallPlaysTheNextTaskAndPastTheEndNothing) {
@@ -32,7 +26,7 @@ TEST_F(TaskFunctionTest, EachCallPlaysTheNextTaskAndPastTheEndNothing) {
         tasks.DoWork();
         frames(1);
     }
-    EXPECT_EQ(values(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(marked(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(TaskFunctionTest, PlayingByIndexLeavesTheCursorAlone) {
@@ -44,7 +38,7 @@ TEST_F(TaskFunctionTest, PlayingByIndexLeavesTheCursorAlone) {
     frames(1);
     tasks.DoWork();
     frames(1);
-    EXPECT_EQ(values(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(marked(), (std::vector<int>{1, 0}));
 }
 
 TEST_F(TaskFunctionTest, ATasksTimeCountsFromTheCall) {

@@ -49,6 +49,13 @@ struct GameplayScene {
     engine::Action mark(int value) { return bindAction(probe(), "Note", intArgument(value)); }
     // An event list of one event that marks `value` on the frame it acts.
     GameplayEvents marking(int value) { return {event(0, {mark(value)})}; }
+    // The values marked so far, in order.
+    std::vector<int> marked() const {
+        std::vector<int> values;
+        for (const Probe::Mark& m : marks)
+            values.push_back(m.value);
+        return values;
+    }
     // Runs an operation the way bound content does: an authoring error becomes an error line.
     static void invoke(engine::Component& target, const char* operation,
                        engine::ActionArgument argument = {}) {
