@@ -47,12 +47,6 @@ struct Bed {
     ~Bed() { engine::log::setSink(previous); }
 };
 
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 // One playback from start to end: its copy of the list, its routine, one frame per event.
 void BM_PlayEventList(benchmark::State& state) {
     const int events = static_cast<int>(state.range(0));
@@ -63,7 +57,7 @@ void BM_PlayEventList(benchmark::State& state) {
         for (int i = 0; i < events; ++i)
             bed.world.runFrame();
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_PlayEventList)->Arg(1)->Arg(8);
 
@@ -78,7 +72,7 @@ void BM_FrameWithWaitingPlaybacks(benchmark::State& state) {
     std::uint64_t before = bench::allocationCount();
     for (auto _ : state)
         bed.world.runFrame();
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameWithWaitingPlaybacks)->Arg(1000);
 

@@ -41,12 +41,6 @@ struct Farm {
     }
 };
 
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 void BM_NavBake(benchmark::State& state) {
     Farm farm;
     engine::NavMap map;
@@ -76,7 +70,7 @@ void BM_NavLongPathNewGoal(benchmark::State& state) {
         map.calculatePath(from, goals[++turn % 2], corners);
         benchmark::DoNotOptimize(corners.data());
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.counters["corners"] = static_cast<double>(corners.size());
 }
 BENCHMARK(BM_NavLongPathNewGoal)->Unit(benchmark::kMicrosecond);
@@ -97,7 +91,7 @@ void BM_NavLongPathSameGoal(benchmark::State& state) {
         map.calculatePath({-95 + step, 0, -95}, goal, corners);
         benchmark::DoNotOptimize(corners.data());
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.counters["corners"] = static_cast<double>(corners.size());
 }
 BENCHMARK(BM_NavLongPathSameGoal)->Unit(benchmark::kMicrosecond);

@@ -42,19 +42,13 @@ struct PrefsBed {
     }
 };
 
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 // What every accessor of the saved progress does: a lookup in memory, no disk.
 void BM_PrefRead(benchmark::State& state) {
     PrefsBed bed;
     const auto before = bench::allocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::Prefs::getInt("Coins"));
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_PrefRead);
 
@@ -65,7 +59,7 @@ void BM_PrefWriteDurable(benchmark::State& state) {
     const auto before = bench::allocationCount();
     for (auto _ : state)
         engine::Prefs::setInt("Coins", ++coins);
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_PrefWriteDurable)->Unit(benchmark::kMicrosecond);
 

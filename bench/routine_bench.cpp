@@ -25,12 +25,6 @@ struct Bed {
     Bed() { world.activateScene(scene); }
 };
 
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 void BM_StartRoutine(benchmark::State& state) {
     Bed bed;
     for (auto _ : state) {
@@ -48,7 +42,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     std::uint64_t before = bench::allocationCount();
     for (auto _ : state)
         bed.world.runFrame();
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(10000);
 
@@ -60,7 +54,7 @@ void BM_FrameWithResumingRoutines(benchmark::State& state) {
     std::uint64_t before = bench::allocationCount();
     for (auto _ : state)
         bed.world.runFrame();
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameWithResumingRoutines)->Arg(10000);
 

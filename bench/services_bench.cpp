@@ -16,12 +16,6 @@
 
 namespace {
 
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 // Hears every trigger event, as a zone's handler would.
 class Listener : public engine::ComponentOf<Listener> {
 public:
@@ -74,7 +68,7 @@ void BM_PhysicsStep400PatchesOneMovingBody(benchmark::State& state) {
         placeTool(i++);
         physics.step();
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.counters["contacts"] = static_cast<double>(physics.contactCount());
 }
 BENCHMARK(BM_PhysicsStep400PatchesOneMovingBody);
@@ -93,7 +87,7 @@ void BM_FrameWith100RunningTweens(benchmark::State& state) {
     std::uint64_t before = bench::allocationCount();
     for (auto _ : state)
         world.runFrame();
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.counters["tweens"] = static_cast<double>(world.tweens().runningCount());
 }
 BENCHMARK(BM_FrameWith100RunningTweens);
@@ -135,7 +129,7 @@ void BM_PointerTapOver200Widgets(benchmark::State& state) {
         pointer.release(0, at);
         pointer.deliver();
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.counters["widgets"] = 210;
 }
 BENCHMARK(BM_PointerTapOver200Widgets);
