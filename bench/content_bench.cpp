@@ -95,23 +95,34 @@ void BM_ParseScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseScene)->Unit(benchmark::kMillisecond);
 
-// Read, build, resolve, activate (wake and enable) and unload again.
+// One round of a scene load: read, build, resolve, activate (wake and enable) and unload again,
+// with the templates it brought. The objects that were up, in `objects`; false, with the
+// benchmark stopped, when the load fails.
+bool loadAndUnload(benchmark::State& state, engine::World& world, engine::Assets* assets,
+                   const engine::SceneLoad::Request& request, std::size_t& objects) {
+    engine::SceneLoad load(world, assets, request);
+    load.finish();
+    if (!load.succeeded()) {
+        state.SkipWithError(load.errors().front().format().c_str());
+        return false;
+    }
+    load.release();
+    world.activateScene(*load.scene());
+    objects = world.objectCount();
+    world.unloadScene(*load.scene());
+    if (load.templateScene())
+        world.unloadScene(*load.templateScene());
+    return true;
+}
+
 void BM_LoadScene(benchmark::State& state) {
-    std::string text = generatedScene();
+    const engine::SceneLoad::Request request{"Bench",          -1,  {}, "bench.scene.json",
+                                             generatedScene(), true};
     engine::World world;
     std::size_t objects = 0;
-    for (auto _ : state) {
-        engine::SceneLoad load(world, nullptr, {"Bench", -1, {}, "bench.scene.json", text, true});
-        load.finish();
-        if (!load.succeeded()) {
-            state.SkipWithError(load.errors().front().format().c_str());
+    for (auto _ : state)
+        if (!loadAndUnload(state, world, nullptr, request, objects))
             return;
-        }
-        load.release();
-        world.activateScene(*load.scene());
-        objects = world.objectCount();
-        world.unloadScene(*load.scene());
-    }
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
@@ -123,21 +134,11 @@ void BM_LoadGameplayScene(benchmark::State& state) {
     engine::Assets assets(FARM_CONTENT_DIR);
     const std::filesystem::path file =
         std::filesystem::path(FARM_CONTENT_DIR) / "scenes" / "Gameplay.scene.json";
+    const engine::SceneLoad::Request request{"Gameplay", -1, file, file.string(), {}, false};
     std::size_t objects = 0;
-    for (auto _ : state) {
-        engine::SceneLoad load(world, &assets, {"Gameplay", -1, file, file.string(), {}, false});
-        load.finish();
-        if (!load.succeeded()) {
-            state.SkipWithError(load.errors().front().format().c_str());
+    for (auto _ : state)
+        if (!loadAndUnload(state, world, &assets, request, objects))
             return;
-        }
-        load.release();
-        world.activateScene(*load.scene());
-        objects = world.objectCount();
-        world.unloadScene(*load.scene());
-        if (load.templateScene())
-            world.unloadScene(*load.templateScene());
-    }
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
