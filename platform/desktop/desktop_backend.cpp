@@ -55,7 +55,6 @@ public:
         ui_ = std::make_unique<UiRenderer>(*textures_, font_);
         if (!scene3d_->create() || !ui_->create())
             return false;
-        audio_.open();
         refreshScreen();
         return true;
     }
@@ -109,7 +108,14 @@ public:
         drawn_ = true;
     }
 
-    void present() override { window_.swap(); }
+    void present() override {
+        window_.swap();
+        // The sound card is opened once the first frames are on screen: finding out that there
+        // is none can take a tenth of a second, which the player should not wait for. Sources
+        // that started meanwhile are picked up by the next playAudio.
+        if (++presented_ == kFramesBeforeAudio)
+            audio_.open();
+    }
 
     bool writeScreenshot(const std::string& path) override {
         if (!drawn_) {
@@ -197,6 +203,8 @@ private:
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
     bool drawn_ = false;
+    static constexpr int kFramesBeforeAudio = 3;
+    int presented_ = 0;
 };
 
 }  // namespace
