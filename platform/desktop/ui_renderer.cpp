@@ -7,6 +7,7 @@
 #include "platform/desktop/mat4.hpp"
 #include "platform/desktop/shaders.hpp"
 #include "platform/desktop/texture_cache.hpp"
+#include "platform/desktop/vertex_attribute.hpp"
 #include "platform/object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -99,15 +100,9 @@ bool UiRenderer::create() {
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    vertexAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    vertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    vertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color), GL_TRUE);
     glBindVertexArray(0);
 
     glGenTextures(1, &fontTexture_);
