@@ -7,6 +7,22 @@
 #include "platform/world.hpp"
 
 namespace engine {
+namespace {
+
+// An object is active in the hierarchy when it is active itself and so is its parent, if any;
+// when that has changed, its subtree wakes or goes to sleep.
+void settleActive(Object& object, Lifecycle& lifecycle) {
+    const Object* parent = object.parent();
+    const bool nowActive = object.activeSelf() && (!parent || parent->activeInHierarchy());
+    if (nowActive == object.activeInHierarchy())
+        return;
+    if (nowActive)
+        lifecycle.subtreeActivated(object);
+    else
+        lifecycle.subtreeDeactivated(object);
+}
+
+}  // namespace
 
 Object::Object(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
@@ -24,14 +40,7 @@ void Object::setActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
-    bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-    bool nowActive = parentActive && active;
-    if (nowActive == activeInHierarchy_)
-        return;
-    if (nowActive)
-        world_->lifecycle().subtreeActivated(*this);
-    else
-        world_->lifecycle().subtreeDeactivated(*this);
+    settleActive(*this, world_->lifecycle());
 }
 
 void Object::setParent(Object* parent) {
@@ -48,14 +57,7 @@ void Object::setParent(Object* parent) {
     (parent ? parent->children_ : newScene->roots_).push_back(this);
     if (newScene != scene_)
         world_->moveToScene(*this, *newScene);
-
-    bool nowActive = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
-    if (nowActive == activeInHierarchy_)
-        return;
-    if (nowActive)
-        world_->lifecycle().subtreeActivated(*this);
-    else
-        world_->lifecycle().subtreeDeactivated(*this);
+    settleActive(*this, world_->lifecycle());
 }
 
 Object* Object::findChild(const std::string& name) const {
