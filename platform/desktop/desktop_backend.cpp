@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/app/app.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -9,7 +11,9 @@
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/render_scale.hpp"
 #include "platform/desktop/scene_renderer.hpp"
+#include "platform/desktop/scene_target.hpp"
 #include "platform/desktop/screenshot.hpp"
 #include "platform/desktop/texture_cache.hpp"
 #include "platform/desktop/ui_renderer.hpp"
@@ -53,9 +57,11 @@ public:
         textures_->createBuiltIns();
         scene3d_ = std::make_unique<SceneRenderer>(*textures_);
         ui_ = std::make_unique<UiRenderer>(*textures_, font_);
-        if (!scene3d_->create() || !ui_->create())
+        if (!scene3d_->create() || !ui_->create() || !target_.create())
             return false;
         refreshScreen();
+        if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
+            scale_.fix(std::strtof(fixedScale, nullptr));
         return true;
     }
 
@@ -102,14 +108,19 @@ public:
         gather(world);
         // The camera tagged "MainCamera", else whichever camera the scene has.
         const Camera* main = Camera::main(world);
-        scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(),
-                       window_.width(), window_.height(), world.time().time);
+        int sceneWidth = 0;
+        int sceneHeight = 0;
+        target_.begin(scale_.scale(), window_.width(), window_.height(), sceneWidth, sceneHeight);
+        scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(), sceneWidth,
+                       sceneHeight, world.time().time);
+        target_.finish();
         ui_->draw(scene_.canvases, window_.width(), window_.height());
         drawn_ = true;
     }
 
     void present() override {
         window_.swap();
+        measureFrame();
         // The sound card is opened once the first frames are on screen: finding out that there
         // is none can take a tenth of a second, which the player should not wait for. Sources
         // that started meanwhile are picked up by the next playAudio.
@@ -129,6 +140,7 @@ public:
         audio_.close();
         // GL objects go while their context is still there.
         ui_.reset();
+        target_.release();
         scene3d_.reset();
         textures_.reset();
         window_.close();
@@ -146,6 +158,16 @@ private:
             return;
         scene_.gather(world);
         gatheredFrame_ = frame;
+    }
+
+    // From one present to the next: all the work of a frame, the renderer's threads included.
+    void measureFrame() {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (lastPresent_ != 0) {
+            const auto ticks = static_cast<double>(now - lastPresent_);
+            scale_.addFrame(ticks * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+        }
+        lastPresent_ = now;
     }
 
     static bool isFullscreenKey(const SDL_Event& event) {
@@ -195,6 +217,9 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene3d_;
     std::unique_ptr<UiRenderer> ui_;
+    SceneTarget target_;
+    RenderScale scale_;
+    std::uint64_t lastPresent_ = 0;
     DesktopInput input_;
     FrameScene scene_;
     std::vector<AudioSource*> sources_;

@@ -249,7 +249,7 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // our shapes wind outward-clockwise once projected (left-handed world)
-    prepareMeshes(scene);
+    prepareMeshes(scene, view);
     drawMeshGroups(view, false);
     glDisable(GL_CULL_FACE);
     // The sky after the solid shapes, so it costs only the pixels they left open.
@@ -312,7 +312,7 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::prepareMeshes(const FrameScene& scene) {
+void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view) {
     instances_.clear();
     keys_.clear();
     for (const FrameScene::MeshItem& item : scene.meshes) {
@@ -337,14 +337,19 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene) {
         GLuint texture = textures_.get(material ? material->mainTexture() : nullptr);
         const std::uint64_t transparent = color.a < 0.999f ? 1 : 0;
         const auto index = static_cast<std::uint32_t>(instances_.size());
+        const float depth = dot(column(item.model, 3) - view.position, view.forward);
+        // Blended groups go back to front instead, so nearer glass covers farther.
         keys_.push_back({(transparent << 63) | (static_cast<std::uint64_t>(shape) << 32) | texture,
-                         index, texture, static_cast<std::uint32_t>(shape)});
+                         transparent ? -depth : depth, index, texture,
+                         static_cast<std::uint32_t>(shape)});
         instances_.push_back(instance);
     }
     if (keys_.empty())
         return;
     std::sort(keys_.begin(), keys_.end(), [](const DrawKey& a, const DrawKey& b) {
-        return a.key != b.key ? a.key < b.key : a.instance < b.instance;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.depth != b.depth ? a.depth < b.depth : a.instance < b.instance;
     });
     sorted_.clear();
     for (const DrawKey& k : keys_)

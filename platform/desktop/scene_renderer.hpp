@@ -58,6 +58,7 @@ private:
     };
     struct DrawKey {
         std::uint64_t key;  // transparency, mesh, texture: draws sharing a key go together
+        float depth;  // along the view: solid groups go front to back, so hidden pixels are skipped
         std::uint32_t instance;
         GLuint texture;
         std::uint32_t mesh;
@@ -83,7 +84,7 @@ private:
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
     // Gathers, sorts and uploads the frame's instances; then each pass draws its groups.
-    void prepareMeshes(const FrameScene& scene);
+    void prepareMeshes(const FrameScene& scene, const SceneView& view);
     void drawMeshGroups(const SceneView& view, bool transparent);
     void useMeshProgram(const GlProgram& program, const SceneView& view);
     void drawBlobShadows(const FrameScene& scene);

@@ -156,7 +156,8 @@ void main() {
 )";
 
 // Widgets: screen pixels, one texture per batch. Glyph atlases are one channel, read as
-// coverage when uCoverage is 1.
+// coverage in the COVERAGE variant; the plain one is texture times colour, the form software GL
+// draws fastest.
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -176,12 +177,35 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    vec4 sampled = mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
-    fragColor = sampled * vColor;
+#ifdef COVERAGE
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = texture(uTexture, vUv) * vColor;
+#endif
+}
+)";
+
+// The scene drawn below full resolution, stretched over the window: one triangle that covers
+// it, made from the vertex number alone. uUsed is the part of the target the scene filled.
+const char* const kUpscaleVertex = R"(#version 300 es
+uniform vec2 uUsed;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    vUv = corner * 0.5 * uUsed;
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
 }
 )";
 

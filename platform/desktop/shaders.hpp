@@ -9,6 +9,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kBatchVertex;
 extern const char* const kBatchFragment;
+extern const char* const kUpscaleVertex;
+extern const char* const kUpscaleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

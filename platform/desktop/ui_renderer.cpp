@@ -94,7 +94,9 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::create() {
-    if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment))
+    if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
+        !coverageProgram_.build("ui coverage", shaders::kUiVertex, shaders::kUiFragment,
+                                "#define COVERAGE\n"))
         return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -149,10 +151,13 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
     const Mat4 screen = Mat4::screen(static_cast<float>(width), static_cast<float>(height));
-    glUniformMatrix4fv(program_.uniform("uScreen"), 1, GL_FALSE, screen.data());
-    glUniform1i(program_.uniform("uTexture"), 0);
+    for (const GlProgram* program : {&coverageProgram_, &program_}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uScreen"), 1, GL_FALSE, screen.data());
+        glUniform1i(program->uniform("uTexture"), 0);
+    }
+    programInUse_ = &program_;
     glBindVertexArray(vao_);
     texture_ = 0;
     ++frame_;
@@ -387,7 +392,11 @@ void UiRenderer::flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : textures_.white());
     glBindSampler(0, coverage_ ? glyphSampler_ : sampler_);
-    glUniform1f(program_.uniform("uCoverage"), coverage_ ? 1.0f : 0.0f);
+    const GlProgram* wanted = coverage_ ? &coverageProgram_ : &program_;
+    if (wanted != programInUse_) {
+        wanted->use();
+        programInUse_ = wanted;
+    }
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
 }

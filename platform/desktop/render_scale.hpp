@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+namespace engine {
+
+// How much of the window's resolution the 3D scene is drawn at, chosen from how long recent
+// frames took: the world goes down in steps while frames are slow and back up once they are
+// quick again; the HUD is always drawn at full resolution. A fixed scale turns adapting off.
+class RenderScale {
+public:
+    static constexpr float kMin = 0.5f;
+    static constexpr float kMax = 1.0f;
+    static constexpr float kStep = 0.1f;
+    static constexpr std::size_t kWindow = 30;  // frames judged together
+    static constexpr double kSlowMs = 15.0;     // a median above this steps down
+    static constexpr double kQuickMs = 11.0;    // a median below this steps up
+
+    explicit RenderScale(float start = kMax) : scale_(clamp(start)) {}
+
+    // Keeps the scale where it is, whatever the frames take.
+    void fix(float scale);
+    // One frame's time, from the start of one frame to the start of the next.
+    void addFrame(double milliseconds);
+    float scale() const { return scale_; }
+
+private:
+    static float clamp(float scale);
+    double windowMedian();
+
+    std::array<double, kWindow> frames_{};
+    std::array<double, kWindow> scratch_{};
+    std::size_t count_ = 0;
+    float scale_;
+    bool fixed_ = false;
+};
+
+}  // namespace engine
