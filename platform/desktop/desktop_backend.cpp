@@ -1,8 +1,10 @@
 #include "platform/desktop/desktop_backend.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/app/app.hpp"
 #include "platform/audio/audio.hpp"
@@ -60,6 +62,10 @@ public:
         if (!scene3d_->create() || !ui_->create() || !target_.create())
             return false;
         refreshScreen();
+        // A renderer in software starts where it will end up anyway, rather than spending its
+        // first seconds stepping down; a GPU starts at full resolution.
+        if (softwareRenderer())
+            scale_ = RenderScale(RenderScale::kMin);
         if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
             scale_.fix(std::strtof(fixedScale, nullptr));
         return true;
@@ -158,6 +164,16 @@ private:
             return;
         scene_.gather(world);
         gatheredFrame_ = frame;
+    }
+
+    static bool softwareRenderer() {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (!renderer)
+            return false;
+        const std::string name = renderer;
+        return name.find("llvmpipe") != std::string::npos ||
+               name.find("softpipe") != std::string::npos ||
+               name.find("SwiftShader") != std::string::npos;
     }
 
     // From one present to the next: all the work of a frame, the renderer's threads included.
