@@ -27,10 +27,14 @@ void RenderScale::addFrame(double milliseconds) {
     count_ = 0;
     const double median = windowMedian();
     // Rounded to tenths, so repeated steps land on the same values and never drift.
-    if (median > kSlowMs)
+    if (median > kSlowMs) {
         scale_ = clamp(std::round((scale_ - kStep) * 10) / 10);
-    else if (median < kQuickMs)
-        scale_ = clamp(std::round((scale_ + kStep) * 10) / 10);
+        return;
+    }
+    const float up = clamp(std::round((scale_ + kStep) * 10) / 10);
+    const double growth = static_cast<double>(up / scale_) * static_cast<double>(up / scale_);
+    if (median * growth < kRoomMs)
+        scale_ = up;
 }
 
 double RenderScale::windowMedian() {

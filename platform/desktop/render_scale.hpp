@@ -6,7 +6,9 @@ namespace engine {
 
 // How much of the window's resolution the 3D scene is drawn at, chosen from how long recent
 // frames took: the world goes down in steps while frames are slow and back up once they are
-// quick again; the HUD is always drawn at full resolution. A fixed scale turns adapting off.
+// quick enough that the step up, whose pixels grow with the square of the scale, would still
+// leave them quick; the HUD is always drawn at full resolution. A fixed scale turns adapting
+// off.
 class RenderScale {
 public:
     static constexpr float kMin = 0.5f;
@@ -14,7 +16,8 @@ public:
     static constexpr float kStep = 0.1f;
     static constexpr std::size_t kWindow = 30;  // frames judged together
     static constexpr double kSlowMs = 15.0;     // a median above this steps down
-    static constexpr double kQuickMs = 11.0;    // a median below this steps up
+    // A step up is taken when the median, grown by the step's share of pixels, stays below this.
+    static constexpr double kRoomMs = 13.5;
 
     explicit RenderScale(float start = kMax) : scale_(clamp(start)) {}
 

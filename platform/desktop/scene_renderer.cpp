@@ -31,6 +31,9 @@ constexpr Vec3 kHorizon{0.74f, 0.85f, 0.95f};
 constexpr Vec3 kGroundHaze{0.50f, 0.62f, 0.42f};
 constexpr float kFogDensity = 0.0055f;
 constexpr float kShadowGroundHeight = 0.03f;
+// Where the draw key keeps its flags; the mesh index sits at bit 32, the texture below.
+constexpr int kTransparentBit = 63;
+constexpr int kLyingBit = 62;
 
 Vec3 column(const Mat4& m, int c) {
     return {m.at(0, c), m.at(1, c), m.at(2, c)};
@@ -107,10 +110,16 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::create() {
-    if (!plainMeshProgram_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
-        !texturedMeshProgram_.build("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment,
-                                    "#define TEXTURED\n") ||
-        !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+    const char* const variants[4][2] = {
+        {"mesh", ""},
+        {"textured mesh", "#define TEXTURED\n"},
+        {"grainy mesh", "#define GRAIN\n"},
+        {"textured grainy mesh", "#define TEXTURED\n#define GRAIN\n"}};
+    for (int i = 0; i < 4; ++i)
+        if (!meshPrograms_[i].build(variants[i][0], shaders::kMeshVertex, shaders::kMeshFragment,
+                                    variants[i][1]))
+            return false;
+    if (!skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !batchProgram_.build("batch", shaders::kBatchVertex, shaders::kBatchFragment))
         return false;
     createMeshes();
@@ -120,6 +129,7 @@ bool SceneRenderer::create() {
     instances_.reserve(256);
     sorted_.reserve(256);
     keys_.reserve(256);
+    groups_.reserve(64);
     particleClocks_.reserve(64);
     return true;
 }
@@ -189,6 +199,18 @@ SceneRenderer::GpuMesh SceneRenderer::upload(const MeshData& data) {
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    if (!data.vertices.empty()) {
+        Vec3 low = data.vertices.front().position;
+        Vec3 high = low;
+        for (const MeshVertex& v : data.vertices) {
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                   std::min(low.z, v.position.z)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                    std::max(high.z, v.position.z)};
+        }
+        mesh.boundsCentre = (low + high) * 0.5f;
+        mesh.boundsHalf = (high - low) * 0.5f;
+    }
     // Per-instance model matrix, colour and texture offset; pointed at each group's instances
     // when it is drawn.
     for (GLuint a = 3; a <= 8; ++a) {
@@ -197,6 +219,15 @@ SceneRenderer::GpuMesh SceneRenderer::upload(const MeshData& data) {
     }
     glBindVertexArray(0);
     return mesh;
+}
+
+SceneRenderer::WorldBox SceneRenderer::worldBounds(const Mat4& model, const GpuMesh& mesh) {
+    const Vec3 h = mesh.boundsHalf;
+    auto reach = [&](int row) {
+        return std::fabs(model.at(row, 0)) * h.x + std::fabs(model.at(row, 1)) * h.y +
+               std::fabs(model.at(row, 2)) * h.z;
+    };
+    return {model.transformPoint(mesh.boundsCentre), {reach(0), reach(1), reach(2)}};
 }
 
 int SceneRenderer::meshIndex(const Mesh* mesh) {
@@ -337,11 +368,17 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view
         GLuint texture = textures_.get(material ? material->mainTexture() : nullptr);
         const std::uint64_t transparent = color.a < 0.999f ? 1 : 0;
         const auto index = static_cast<std::uint32_t>(instances_.size());
-        const float depth = dot(column(item.model, 3) - view.position, view.forward);
+        const WorldBox box = worldBounds(item.model, meshes_[static_cast<std::size_t>(shape)]);
+        const Vec3 f = view.forward;
+        const float reach =
+            std::fabs(f.x) * box.half.x + std::fabs(f.y) * box.half.y + std::fabs(f.z) * box.half.z;
+        const float depth = dot(box.centre - view.position, f) + reach;
+        const std::uint64_t lying = box.half.y < 0.1f * std::max(box.half.x, box.half.z) ? 1 : 0;
+        const std::uint64_t key = (transparent << kTransparentBit) | (lying << kLyingBit) |
+                                  (static_cast<std::uint64_t>(shape) << 32) | texture;
         // Blended groups go back to front instead, so nearer glass covers farther.
-        keys_.push_back({(transparent << 63) | (static_cast<std::uint64_t>(shape) << 32) | texture,
-                         transparent ? -depth : depth, index, texture,
-                         static_cast<std::uint32_t>(shape)});
+        keys_.push_back(
+            {key, transparent ? -depth : depth, index, texture, static_cast<std::uint32_t>(shape)});
         instances_.push_back(instance);
     }
     if (keys_.empty())
@@ -354,7 +391,7 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view
     sorted_.clear();
     for (const DrawKey& k : keys_)
         sorted_.push_back(instances_[k.instance]);
-
+    groupKeys();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = sorted_.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) {
@@ -363,6 +400,27 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view
                      GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
+}
+
+// Runs of one key become groups; solid groups are then ordered by their nearest instance, so
+// the front-to-back order holds across groups as well as within them. Blended groups keep
+// their order after the solid ones.
+void SceneRenderer::groupKeys() {
+    groups_.clear();
+    for (std::size_t first = 0; first < keys_.size();) {
+        std::size_t end = first + 1;
+        while (end < keys_.size() && keys_[end].key == keys_[first].key)
+            ++end;
+        groups_.push_back({keys_[first].depth, static_cast<std::uint32_t>(first),
+                           static_cast<std::uint32_t>(end)});
+        first = end;
+    }
+    auto solidEnd = std::partition_point(groups_.begin(), groups_.end(), [&](const Group& g) {
+        return (keys_[g.first].key >> kTransparentBit) == 0;
+    });
+    std::sort(groups_.begin(), solidEnd, [](const Group& a, const Group& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
 }
 
 void SceneRenderer::useMeshProgram(const GlProgram& program, const SceneView& view) {
@@ -392,27 +450,23 @@ void SceneRenderer::drawMeshGroups(const SceneView& view, bool transparent) {
         glDepthMask(GL_FALSE);
     }
     const GlProgram* current = nullptr;
-    for (std::size_t first = 0; first < keys_.size();) {
-        std::size_t end = first + 1;
-        while (end < keys_.size() && keys_[end].key == keys_[first].key)
-            ++end;
-        if (((keys_[first].key >> 63) != 0) != transparent) {
-            first = end;
+    for (const Group& group : groups_) {
+        const DrawKey& head = keys_[group.first];
+        if (((head.key >> kTransparentBit) != 0) != transparent)
             continue;
-        }
-        const bool textured = keys_[first].texture != textures_.white();
-        const GlProgram& wanted = textured ? texturedMeshProgram_ : plainMeshProgram_;
+        const bool textured = head.texture != textures_.white();
+        const bool lying = ((head.key >> kLyingBit) & 1) != 0;
+        const GlProgram& wanted = meshPrograms_[(textured ? 1 : 0) + (lying ? 2 : 0)];
         if (current != &wanted) {
             useMeshProgram(wanted, view);
             current = &wanted;
         }
-        const GpuMesh& mesh = meshes_[keys_[first].mesh];
+        const GpuMesh& mesh = meshes_[head.mesh];
         glBindVertexArray(mesh.vao);
-        bindInstances(first);
-        glBindTexture(GL_TEXTURE_2D, keys_[first].texture);
+        bindInstances(group.first);
+        glBindTexture(GL_TEXTURE_2D, head.texture);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(end - first));
-        first = end;
+                                static_cast<GLsizei>(group.end - group.first));
     }
     if (transparent) {
         glDisable(GL_BLEND);
@@ -447,16 +501,16 @@ void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
     const Vec3 sunShift{sun.x / steep, 0, sun.z / steep};
     for (const FrameScene::MeshItem& item : scene.meshes) {
         const Mesh* mesh = item.renderer->mesh.get();
-        if (!mesh || mesh->primitive == MeshPrimitive::Plane || meshIndex(mesh) < 0)
+        const int index = meshIndex(mesh);
+        if (index < 0 || mesh->primitive == MeshPrimitive::Plane)
             continue;
-        const Vec3 x = column(item.model, 0);
-        const Vec3 y = column(item.model, 1);
-        const Vec3 z = column(item.model, 2);
-        const Vec3 centre = column(item.model, 3);
-        const float tall = std::fabs(y.y) + std::fabs(x.y) + std::fabs(z.y);
-        const float bottom = centre.y - tall * 0.5f;
-        const float spanX = std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x);
-        const float spanZ = std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z);
+        const WorldBox box = worldBounds(item.model, meshes_[static_cast<std::size_t>(index)]);
+        const Vec3 centre = box.centre;
+        const float tall = box.half.y * 2;
+        const float bottom = centre.y - box.half.y;
+        const float spanX = box.half.x * 2;
+        const float spanZ = box.half.z * 2;
+        // Flat things (field patches, paths) lie on the ground rather than stand on it.
         if (tall < 0.2f || bottom > 5.0f || bottom < -0.5f || spanX > 14 || spanZ > 14)
             continue;
         const float strength = 0.55f * (1 - std::max(bottom, 0.0f) / 5.0f);

@@ -50,18 +50,38 @@ private:
         GLuint vbo = 0;
         GLuint ibo = 0;
         GLsizei indexCount = 0;
+        Vec3 boundsCentre;  // the box that holds the mesh, in its own space
+        Vec3 boundsHalf;
     };
+    // A mesh instance's bounds in the world, as a box along the world's axes.
+    struct WorldBox {
+        Vec3 centre;
+        Vec3 half;
+    };
+    static WorldBox worldBounds(const Mat4& model, const GpuMesh& mesh);
     struct Instance {
         float model[16];
         float color[4];
         float uv[4];
     };
     struct DrawKey {
-        std::uint64_t key;  // transparency, mesh, texture: draws sharing a key go together
-        float depth;  // along the view: solid groups go front to back, so hidden pixels are skipped
+        // Transparency, lying flat, mesh, texture: draws sharing a key go together. Only
+        // instances lying flat (lawns, field patches, roads: far wider than tall) get the grain,
+        // the one texture read per pixel software GL spends on plain-coloured shapes.
+        std::uint64_t key;
+        // Along the view to the far side of the instance's bounds: solid groups go front to
+        // back, so hidden pixels are skipped. Measured to the far side, a ground that reaches
+        // past the camera goes after what stands on it rather than first.
+        float depth;
         std::uint32_t instance;
         GLuint texture;
         std::uint32_t mesh;
+    };
+    // The instances of one key, drawn with one call.
+    struct Group {
+        float nearest;  // depth of its first instance
+        std::uint32_t first;
+        std::uint32_t end;
     };
     struct Lighting {
         Vec3 sunDirection;
@@ -84,6 +104,7 @@ private:
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
     // Gathers, sorts and uploads the frame's instances; then each pass draws its groups.
+    void groupKeys();
     void prepareMeshes(const FrameScene& scene, const SceneView& view);
     void drawMeshGroups(const SceneView& view, bool transparent);
     void useMeshProgram(const GlProgram& program, const SceneView& view);
@@ -96,8 +117,8 @@ private:
     void bindInstances(std::size_t first);
 
     TextureCache& textures_;
-    GlProgram plainMeshProgram_;
-    GlProgram texturedMeshProgram_;
+    // By (textured ? 1 : 0) + (grain ? 2 : 0).
+    GlProgram meshPrograms_[4];
     GlProgram skyProgram_;
     GlProgram batchProgram_;
     std::vector<GpuMesh> meshes_;  // the four primitives first, then mesh files
@@ -108,6 +129,7 @@ private:
     std::vector<Instance> instances_;
     std::vector<Instance> sorted_;
     std::vector<DrawKey> keys_;
+    std::vector<Group> groups_;
     WorldBatch batch_;
     Lighting lighting_{};
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;

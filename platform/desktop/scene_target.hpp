@@ -2,14 +2,14 @@
 #include <GLES3/gl3.h>
 
 #include "platform/desktop/gl_program.hpp"
+#include "platform/desktop/render_texture.hpp"
 
 namespace engine {
 
-// Where the 3D scene is drawn when it is drawn below the window's resolution: an offscreen
-// colour texture and depth-stencil buffer the size of the window, of which the lower-left part
-// is used and then stretched, filtered, over the whole window. At full scale the scene goes
-// straight to the window and this costs nothing. Storage is made on first use and again only
-// when the window changes size, never per frame.
+// Where the 3D scene is drawn: an offscreen colour texture and depth-stencil buffer of the
+// scene's size (the window's, or less when frames are slow), laid over the whole window
+// afterwards. Storage follows the render scale, which changes at most once per judged window of
+// frames.
 class SceneTarget {
 public:
     SceneTarget() = default;
@@ -20,27 +20,19 @@ public:
     bool create();
     // Binds where the scene is to be drawn and gives the size to draw it at.
     void begin(float scale, int width, int height, int& sceneWidth, int& sceneHeight);
-    // Puts the scene on the window, if it was drawn offscreen; the window is bound after.
+    // Puts the scene on the window; the window is bound after.
     void finish();
     // Frees the GL objects; for while the context is still there.
     void release();
 
 private:
-    void ensureStorage(int width, int height);
-    void releaseStorage();
-
     GlProgram upscale_;
+    RenderTexture target_;
     GLuint emptyVao_ = 0;
-    GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
-    GLuint depth_ = 0;
-    int storedWidth_ = 0;
-    int storedHeight_ = 0;
+    GLuint nearest_ = 0;
+    GLuint linear_ = 0;
     int width_ = 0;
     int height_ = 0;
-    int sceneWidth_ = 0;
-    int sceneHeight_ = 0;
-    bool offscreen_ = false;
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine::shaders {
 // step per pixel, so the work is done per vertex where that gives the same picture: the shapes
 // are flat-shaded, so lighting per vertex is exact, and the haze changes slowly enough (the
 // ground plane is a grid for it). A pixel only reads its texture (in the TEXTURED variant: most
-// of the farm is plain colour) and the grain that keeps fields and lawns from looking flat.
+// of the farm is plain colour) and, on ground-like shapes (the GRAIN variant), the grain that
+// keeps fields and lawns from looking flat.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -60,7 +61,9 @@ void main() {
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
+#ifdef GRAIN
     color.rgb *= mix(1.0, 0.86 + 0.28 * texture(uGrain, vDetail.xy).r, vDetail.z);
+#endif
     fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w), color.a);
 }
 )";
@@ -187,18 +190,20 @@ void main() {
 }
 )";
 
-// The scene drawn below full resolution, stretched over the window: one triangle that covers
-// it, made from the vertex number alone. uUsed is the part of the target the scene filled.
+// The scene, drawn offscreen, over the whole window: a rectangle of two triangles made from the
+// vertex number alone (software GL copies rectangles it recognises row by row).
 const char* const kUpscaleVertex = R"(#version 300 es
-uniform vec2 uUsed;
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                 vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
-    vUv = corner * 0.5 * uUsed;
-    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+    vec2 corner = kCorners[gl_VertexID];
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// The scene, opaque.
 const char* const kUpscaleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -206,6 +211,30 @@ uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
     fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
+// The widget layer over the window, texel for texel, in the rectangles the widgets drew on; it
+// holds colour already multiplied by coverage. The plain read is the form software GL blends
+// without running a shader per pixel.
+const char* const kLayerVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uScreen;
+uniform vec2 uInverseSize;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * uInverseSize;
+    gl_Position = uScreen * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kLayerFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uLayer;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uLayer, vUv);
 }
 )";
 

@@ -13,5 +13,7 @@ extern const char* const kUpscaleVertex;
 extern const char* const kUpscaleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kLayerVertex;
+extern const char* const kLayerFragment;
 
 }  // namespace engine::shaders

@@ -85,6 +85,9 @@ Rect inset(const Rect& r, float dx, float dy) {
 }  // namespace
 
 UiRenderer::~UiRenderer() {
+    layer_.release();
+    glDeleteBuffers(1, &coverVbo_);
+    glDeleteVertexArrays(1, &coverVao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &fontTexture_);
@@ -96,8 +99,16 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::create() {
     if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
         !coverageProgram_.build("ui coverage", shaders::kUiVertex, shaders::kUiFragment,
-                                "#define COVERAGE\n"))
+                                "#define COVERAGE\n") ||
+        !compositeProgram_.build("ui layer", shaders::kLayerVertex, shaders::kLayerFragment))
         return false;
+    glGenVertexArrays(1, &coverVao_);
+    glGenBuffers(1, &coverVbo_);
+    glBindVertexArray(coverVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverVbo_);
+    vertexAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
+    glBindVertexArray(0);
+    coverCorners_.reserve(6 * 64);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -132,6 +143,9 @@ bool UiRenderer::create() {
     glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     vertices_.reserve(6 * 512);
+    layerVertices_.reserve(6 * 512);
+    batches_.reserve(64);
+    layerBatches_.reserve(64);
     laidOut_.reserve(64);
     decoded_.reserve(256);
     order_.reserve(16);
@@ -146,19 +160,9 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
             std::swap(order_[j - 1], order_[j]);
     width_ = width;
     height_ = height;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Mat4 screen = Mat4::screen(static_cast<float>(width), static_cast<float>(height));
-    for (const GlProgram* program : {&coverageProgram_, &program_}) {
-        program->use();
-        glUniformMatrix4fv(program->uniform("uScreen"), 1, GL_FALSE, screen.data());
-        glUniform1i(program->uniform("uTexture"), 0);
-    }
-    programInUse_ = &program_;
-    glBindVertexArray(vao_);
+    vertices_.clear();
+    batches_.clear();
+    batchStart_ = 0;
     texture_ = 0;
     ++frame_;
     for (const Canvas* canvas : order_)
@@ -167,7 +171,108 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     // Labels not drawn for a while (gone, or hidden) are forgotten; erasing never allocates.
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.seenFrame + 600 < frame_ ? laidOut_.erase(it) : std::next(it);
+    if (vertices_.empty() || width <= 0 || height <= 0)
+        return;
+    if (layer_.ensure(width, height, false))
+        layerValid_ = false;
+    if (!layerIsCurrent())
+        drawLayer();
+    composite();
+}
+
+bool UiRenderer::layerIsCurrent() const {
+    return layerValid_ && batches_ == layerBatches_ && vertices_ == layerVertices_;
+}
+
+// Widgets blend over a clear layer with their alpha for colour and "one" for coverage, which
+// leaves the layer holding colour already multiplied by its coverage: laid over the scene
+// with "one, one minus alpha" it gives what blending each widget over the scene would.
+void UiRenderer::drawLayer() {
+    layer_.bind();
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The layer's rows run bottom-up like the window's, so the same screen transform serves.
+    const Mat4 screen = Mat4::screen(static_cast<float>(width_), static_cast<float>(height_));
+    for (const GlProgram* program : {&coverageProgram_, &program_}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uScreen"), 1, GL_FALSE, screen.data());
+        glUniform1i(program->uniform("uTexture"), 0);
+    }
+    const GlProgram* inUse = &program_;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : batches_) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : textures_.white());
+        glBindSampler(0, batch.coverage ? glyphSampler_ : sampler_);
+        const GlProgram* wanted = batch.coverage ? &coverageProgram_ : &program_;
+        if (wanted != inUse) {
+            wanted->use();
+            inUse = wanted;
+        }
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
     glBindSampler(0, 0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::swap(vertices_, layerVertices_);
+    std::swap(batches_, layerBatches_);
+    layerValid_ = true;
+    uploadCover();
+}
+
+void UiRenderer::uploadCover() {
+    cover_.begin(width_, height_);
+    for (std::size_t i = 0; i + 2 < layerVertices_.size(); i += 3) {
+        const Vec2 a = layerVertices_[i].position;
+        const Vec2 b = layerVertices_[i + 1].position;
+        const Vec2 c = layerVertices_[i + 2].position;
+        cover_.add({{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                    {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}});
+    }
+    coverCorners_.clear();
+    for (const Rect& r : cover_.rects())
+        coverCorners_.insert(coverCorners_.end(),
+                             {r.min, {r.max.x, r.min.y}, r.max, r.min, r.max, {r.min.x, r.max.y}});
+    coverVertices_ = static_cast<GLsizei>(coverCorners_.size());
+    glBindBuffer(GL_ARRAY_BUFFER, coverVbo_);
+    const std::size_t bytes = coverCorners_.size() * sizeof(Vec2);
+    if (bytes > coverCapacity_) {
+        coverCapacity_ = std::max(bytes, coverCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverCapacity_), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), coverCorners_.data());
+}
+
+void UiRenderer::composite() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    compositeProgram_.use();
+    const Mat4 screen = Mat4::screen(static_cast<float>(width_), static_cast<float>(height_));
+    glUniformMatrix4fv(compositeProgram_.uniform("uScreen"), 1, GL_FALSE, screen.data());
+    glUniform2f(compositeProgram_.uniform("uInverseSize"), 1.0f / static_cast<float>(width_),
+                1.0f / static_cast<float>(height_));
+    glUniform1i(compositeProgram_.uniform("uLayer"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layer_.texture());
+    glBindVertexArray(coverVao_);
+    glDrawArrays(GL_TRIANGLES, 0, coverVertices_);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
@@ -380,25 +485,11 @@ void UiRenderer::triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Col
 }
 
 void UiRenderer::flush() {
-    if (vertices_.empty())
+    if (vertices_.size() == batchStart_)
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : textures_.white());
-    glBindSampler(0, coverage_ ? glyphSampler_ : sampler_);
-    const GlProgram* wanted = coverage_ ? &coverageProgram_ : &program_;
-    if (wanted != programInUse_) {
-        wanted->use();
-        programInUse_ = wanted;
-    }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+    batches_.push_back({texture_, coverage_, static_cast<GLint>(batchStart_),
+                        static_cast<GLsizei>(vertices_.size() - batchStart_)});
+    batchStart_ = vertices_.size();
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/desktop/gl_program.hpp"
+#include "platform/desktop/layer_cover.hpp"
+#include "platform/desktop/render_texture.hpp"
 #include "platform/math.hpp"
 #include "platform/ui/rect.hpp"
 #include "platform/ui/text_layout.hpp"
@@ -24,6 +26,10 @@ class TextureCache;
 // Draws the canvases over the 3D view: images (plain, filled, tinted by their button), text
 // from the glyph atlas, sliders. One batch per texture; widgets draw parent first, then
 // children, later siblings over earlier ones, canvases by sort order.
+//
+// The widgets are drawn into a layer that is laid over the window each frame, and drawn again
+// only when what they would draw changes: most frames the HUD stands still, and software GL
+// lays a finished layer over the window for a fraction of what drawing it costs.
 class UiRenderer {
 public:
     UiRenderer(TextureCache& textures, const FontAtlas& font) : textures_(textures), font_(font) {}
@@ -39,6 +45,15 @@ private:
         Vec2 position;
         Vec2 uv;
         std::uint8_t color[4];
+        bool operator==(const Vertex&) const = default;
+    };
+    // A run of vertices drawn with one texture.
+    struct Batch {
+        GLuint texture = 0;
+        bool coverage = false;
+        GLint first = 0;
+        GLsizei count = 0;
+        bool operator==(const Batch&) const = default;
     };
 
     void drawWidget(const Object& object, const Rect& parent, float scale, bool isRoot);
@@ -51,6 +66,10 @@ private:
     void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color color);
     void flush();
+    bool layerIsCurrent() const;
+    void drawLayer();
+    void uploadCover();
+    void composite();
 
     // A label's characters as last laid out; laid out again only when something that places
     // them changes, so steady text costs neither layout nor allocation.
@@ -82,7 +101,21 @@ private:
     int height_ = 0;
     GLuint texture_ = 0;
     bool coverage_ = false;
+    std::size_t batchStart_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    // What the layer holds now; swapped with the frame's lists when it is drawn again.
+    std::vector<Vertex> layerVertices_;
+    std::vector<Batch> layerBatches_;
+    RenderTexture layer_;
+    bool layerValid_ = false;
+    LayerCover cover_;
+    GlProgram compositeProgram_;
+    GLuint coverVao_ = 0;
+    GLuint coverVbo_ = 0;
+    std::size_t coverCapacity_ = 0;
+    GLsizei coverVertices_ = 0;
+    std::vector<Vec2> coverCorners_;
     std::vector<const Canvas*> order_;
     std::unordered_map<const Label*, LaidOut> laidOut_;
     std::u32string decoded_;

@@ -1,4 +1,5 @@
 #include "platform/desktop/window.hpp"
+#include <cstdio>
 
 #include <SDL.h>
 
@@ -28,8 +29,11 @@ bool Window::open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // The scene has its own depth buffer offscreen; the window only takes the finished scene
+    // and the widgets over it. Software GL lays pictures onto a window that has no depth
+    // buffer row by row instead of running a shader per pixel.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
@@ -46,6 +50,13 @@ bool Window::open(const WindowSettings& settings) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    {
+        int d = -1, st = -1, a = -1;
+        SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &d);
+        SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &st);
+        SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &a);
+        fprintf(stderr, "ctx depth %d stencil %d alpha %d\n", d, st, a);
+    }
     refreshSize();
     return true;
 }
