@@ -495,35 +495,22 @@ void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    batch_.begin(textures_.softDisc());
-    const Vec3 sun = lighting_.sunDirection;
-    const float steep = std::max(std::fabs(sun.y), 0.3f);
-    const Vec3 sunShift{sun.x / steep, 0, sun.z / steep};
+    shadows_.begin();
     for (const FrameScene::MeshItem& item : scene.meshes) {
         const Mesh* mesh = item.renderer->mesh.get();
         const int index = meshIndex(mesh);
         if (index < 0 || mesh->primitive == MeshPrimitive::Plane)
             continue;
         const WorldBox box = worldBounds(item.model, meshes_[static_cast<std::size_t>(index)]);
-        const Vec3 centre = box.centre;
-        const float tall = box.half.y * 2;
-        const float bottom = centre.y - box.half.y;
-        const float spanX = box.half.x * 2;
-        const float spanZ = box.half.z * 2;
-        // Flat things (field patches, paths) lie on the ground rather than stand on it.
-        if (tall < 0.2f || bottom > 5.0f || bottom < -0.5f || spanX > 14 || spanZ > 14)
-            continue;
-        const float strength = 0.55f * (1 - std::max(bottom, 0.0f) / 5.0f);
-        const float rx = spanX * 0.7f + 0.3f;
-        const float rz = spanZ * 0.7f + 0.3f;
-        // Pushed a little away from the sun, the more the higher the shape stands.
-        const float lift = std::min(std::max(centre.y, 0.0f) * 0.5f, 2.5f);
-        const float cx = centre.x + sunShift.x * lift;
-        const float cz = centre.z + sunShift.z * lift;
-        const float h = kShadowGroundHeight;
-        batch_.quad({cx - rx, h, cz - rz}, {cx + rx, h, cz - rz}, {cx + rx, h, cz + rz},
-                    {cx - rx, h, cz + rz}, {0.06f, 0.09f, 0.04f, strength});
+        shadows_.add(item.renderer->object().parent(), box.centre - box.half,
+                     box.centre + box.half);
     }
+    batch_.begin(textures_.softDisc());
+    const float h = kShadowGroundHeight;
+    for (const BlobShadows::Spot& s : shadows_.spots(lighting_.sunDirection))
+        batch_.quad({s.x - s.radiusX, h, s.z - s.radiusZ}, {s.x + s.radiusX, h, s.z - s.radiusZ},
+                    {s.x + s.radiusX, h, s.z + s.radiusZ}, {s.x - s.radiusX, h, s.z + s.radiusZ},
+                    {0.06f, 0.09f, 0.04f, s.strength});
     batch_.flush();
     glDisable(GL_STENCIL_TEST);
     glUniform1f(batchProgram_.uniform("uAlphaCutoff"), 0.004f);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/blob_shadows.hpp"
 #include "platform/desktop/frame_scene.hpp"
 #include "platform/desktop/gl_program.hpp"
 #include "platform/desktop/world_batch.hpp"
@@ -130,6 +131,7 @@ private:
     std::vector<Instance> sorted_;
     std::vector<DrawKey> keys_;
     std::vector<Group> groups_;
+    BlobShadows shadows_;
     WorldBatch batch_;
     Lighting lighting_{};
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;

@@ -8,8 +8,13 @@ namespace engine::shaders {
 // are flat-shaded, so lighting per vertex is exact, and the haze changes slowly enough (the
 // ground plane is a grid for it). A pixel only reads its texture (in the TEXTURED variant: most
 // of the farm is plain colour) and, on ground-like shapes (the GRAIN variant), the grain that
-// keeps fields and lawns from looking flat.
+// keeps fields and lawns from looking flat. With neither, a triangle's colour is the same all
+// over, so even the haze is mixed in per vertex (exactly: the mix is linear in the haze) and a
+// pixel only takes the colour it is handed.
 const char* const kMeshVertex = R"(#version 300 es
+#if !defined(TEXTURED) && !defined(GRAIN)
+#define HAZE_PER_VERTEX
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -26,6 +31,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
 out vec4 vShade;   // colour times light, and alpha
 out vec4 vDetail;  // grain position (xy), grain strength, haze
 out vec2 vUv;
@@ -38,16 +44,23 @@ void main() {
     vec3 n = normalize(linear * (aNormal / max(squared, vec3(1e-8))));
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse;
-    vShade = vec4(iColor.rgb * light, iColor.a);
     vec3 toCamera = world.xyz - uCameraPosition;
-    float haze = dot(toCamera, toCamera) * uFogDensity * uFogDensity;
-    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), 1.0 - exp2(-1.4427 * haze));
+    float haze = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
+#ifdef HAZE_PER_VERTEX
+    vShade = vec4(mix(iColor.rgb * light, uFogColor, haze), iColor.a);
+#else
+    vShade = vec4(iColor.rgb * light, iColor.a);
+    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), haze);
+#endif
     vUv = aUv * iUv.zw + iUv.xy;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
+#if !defined(TEXTURED) && !defined(GRAIN)
+#define HAZE_PER_VERTEX
+#endif
 precision highp float;
 in vec4 vShade;
 in vec4 vDetail;
@@ -57,6 +70,9 @@ uniform sampler2D uGrain;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
+#ifdef HAZE_PER_VERTEX
+    fragColor = vShade;
+#else
     vec4 color = vShade;
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
@@ -65,6 +81,7 @@ void main() {
     color.rgb *= mix(1.0, 0.86 + 0.28 * texture(uGrain, vDetail.xy).r, vDetail.z);
 #endif
     fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w), color.a);
+#endif
 }
 )";
 

@@ -173,6 +173,13 @@ void TextureCache::createBuiltIns() {
         }
     softDisc_ = upload(disc.data(), kSize, kSize, false);
     puff_ = upload(puff.data(), kSize, kSize, false);
+    // Both are smooth enough to be read from the full-size level even when drawn small, and
+    // software GL reads a texture with one level for well under half of what blending two
+    // mip levels costs: a farm's worth of shadow spots and puffs is a lot of pixels.
+    for (GLuint smooth : {softDisc_, puff_}) {
+        glBindTexture(GL_TEXTURE_2D, smooth);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     noise_ = makeNoise();
     grain_ = makeGrain();
 }
