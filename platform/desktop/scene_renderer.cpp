@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/desktop/array_buffer.hpp"
 #include "platform/desktop/obj_reader.hpp"
 #include "platform/desktop/primitive_mesh.hpp"
 #include "platform/desktop/shaders.hpp"
@@ -392,14 +393,8 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view
     for (const DrawKey& k : keys_)
         sorted_.push_back(instances_[k.instance]);
     groupKeys();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = sorted_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
+    fillArrayBuffer(instanceBuffer_, sorted_.data(), sorted_.size() * sizeof(Instance),
+                    instanceCapacity_);
 }
 
 // Runs of one key become groups; solid groups are then ordered by their nearest instance, so

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/array_buffer.hpp"
 #include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/mat4.hpp"
 #include "platform/desktop/shaders.hpp"
@@ -205,13 +206,7 @@ void UiRenderer::drawLayer() {
     }
     const GlProgram* inUse = &program_;
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    fillArrayBuffer(vbo_, vertices_.data(), vertices_.size() * sizeof(Vertex), capacity_);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches_) {
         glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : textures_.white());
@@ -246,14 +241,8 @@ void UiRenderer::uploadCover() {
         coverCorners_.insert(coverCorners_.end(),
                              {r.min, {r.max.x, r.min.y}, r.max, r.min, r.max, {r.min.x, r.max.y}});
     coverVertices_ = static_cast<GLsizei>(coverCorners_.size());
-    glBindBuffer(GL_ARRAY_BUFFER, coverVbo_);
-    const std::size_t bytes = coverCorners_.size() * sizeof(Vec2);
-    if (bytes > coverCapacity_) {
-        coverCapacity_ = std::max(bytes, coverCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverCapacity_), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), coverCorners_.data());
+    fillArrayBuffer(coverVbo_, coverCorners_.data(), coverCorners_.size() * sizeof(Vec2),
+                    coverCapacity_);
 }
 
 void UiRenderer::composite() {
