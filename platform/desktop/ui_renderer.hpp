@@ -89,7 +89,6 @@ private:
     const FontAtlas& font_;
     GlProgram program_;
     GlProgram coverageProgram_;
-    const GlProgram* programInUse_ = nullptr;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint fontTexture_ = 0;

@@ -1,5 +1,4 @@
 #include "platform/desktop/window.hpp"
-#include <cstdio>
 
 #include <SDL.h>
 
@@ -50,13 +49,6 @@ bool Window::open(const WindowSettings& settings) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
-    {
-        int d = -1, st = -1, a = -1;
-        SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &d);
-        SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &st);
-        SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &a);
-        fprintf(stderr, "ctx depth %d stencil %d alpha %d\n", d, st, a);
-    }
     refreshSize();
     return true;
 }
