@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/clamped_sampler.hpp"
 #include "platform/desktop/shaders.hpp"
 
 namespace engine {
 namespace {
-
-GLuint makeSampler(GLint filter) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return sampler;
-}
 
 // Whether each scene pixel covers a whole number of window pixels both ways.
 bool wholeRatio(int window, int scene) {
@@ -33,8 +24,8 @@ bool SceneTarget::create() {
     if (!upscale_.build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment))
         return false;
     glGenVertexArrays(1, &emptyVao_);
-    nearest_ = makeSampler(GL_NEAREST);
-    linear_ = makeSampler(GL_LINEAR);
+    nearest_ = makeClampedSampler(GL_NEAREST, GL_NEAREST);
+    linear_ = makeClampedSampler(GL_LINEAR, GL_LINEAR);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/desktop/array_buffer.hpp"
+#include "platform/desktop/clamped_sampler.hpp"
 #include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/mat4.hpp"
 #include "platform/desktop/shaders.hpp"
@@ -132,17 +133,9 @@ bool UiRenderer::create() {
     roundTexture_ = makeRoundTexture();
     // Widgets are drawn near their own size: one mip level per read is enough, and software GL
     // reads it for half the cost of blending two.
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampler_ = makeClampedSampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
     // The glyph atlas has no mip levels.
-    glGenSamplers(1, &glyphSampler_);
-    glSamplerParameteri(glyphSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(glyphSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(glyphSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glyphSampler_ = makeClampedSampler(GL_LINEAR, GL_LINEAR);
     vertices_.reserve(6 * 512);
     layerVertices_.reserve(6 * 512);
     batches_.reserve(64);
