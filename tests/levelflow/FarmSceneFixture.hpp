@@ -91,7 +91,8 @@ protected:
     engine::Object& body() {
         GameManager* manager = GameManager::Instance();
         const Controller* controller = manager ? manager->PlayerController.get() : nullptr;
-        const bool walking = controller && controller->ControllerType == ControllerType::ThirdPerson;
+        const bool walking =
+            controller && controller->ControllerType == ControllerType::ThirdPerson;
         return object(walking ? "Farmer" : "Tractor");
     }
 

@@ -21,7 +21,8 @@ protected:
         StaticVariables::UnlockedLevels(position + 1);
         startFromTheSplash();
         ASSERT_TRUE(LevelHandler::Instance());
-        ASSERT_EQ(LevelHandler::Instance()->CurrentLevel().Type, kind) << "at position " << position;
+        ASSERT_EQ(LevelHandler::Instance()->CurrentLevel().Type, kind)
+            << "at position " << position;
     }
 
     // Plays the level to its complete panel, recording the goals in the order they were reached.
@@ -49,8 +50,8 @@ TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
     ASSERT_TRUE(followTheMarkers([&](const std::string& goal) {
         goals.push_back(goal);
         if (goal == "Road")
-            loadedOnTheRoad = shown("Tractor/Implements/Trailer/Load/Crates") &&
-                              !shown("Levels/Goods/Stack");
+            loadedOnTheRoad =
+                shown("Tractor/Implements/Trailer/Load/Crates") && !shown("Levels/Goods/Stack");
     }));
     EXPECT_EQ(goals, (std::vector<std::string>{"Barn", "Road", "Market"}));
     EXPECT_TRUE(loadedOnTheRoad) << "the crates ride from the barn to the market";
