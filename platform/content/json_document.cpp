@@ -250,8 +250,8 @@ private:
     bool open(JsonValue::Type type) {
         if (stack_.size() >= kMaxJsonDepth) {
             errorPos_ = tracker_.structural();
-            error_ = "objects and arrays nest more than " + std::to_string(kMaxJsonDepth) +
-                     " deep here";
+            error_ =
+                "objects and arrays nest more than " + std::to_string(kMaxJsonDepth) + " deep here";
             return false;
         }
         JsonValue v;
@@ -296,8 +296,9 @@ private:
             if (to == std::string::npos || to < from)
                 to = message.size();
             const std::string rest = to < message.size() ? message.substr(to + 1) : "";
-            message = message.substr(0, quoted) + "; last read: " +
-                      excerpt(std::string_view(message).substr(from, to - from)) + rest;
+            message = message.substr(0, quoted) +
+                      "; last read: " + excerpt(std::string_view(message).substr(from, to - from)) +
+                      rest;
         }
         return message;
     }

@@ -169,8 +169,8 @@ Object* SceneBuilder::expand(const std::string& templateName, const JsonValue& a
         for (auto& [n, t] : templates_)
             names.emplace_back(n);
         std::sort(names.begin(), names.end());
-        error(at.pos,
-              "unknown template " + excerpt(templateName) + "; " + allowedNames(templateName, names));
+        error(at.pos, "unknown template " + excerpt(templateName) + "; " +
+                          allowedNames(templateName, names));
         return nullptr;
     }
     if (std::find(expanding_.begin(), expanding_.end(), found->first) != expanding_.end()) {

@@ -141,10 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileScene, testing::ValuesIn(kHostile),
 // Files the loader cannot read at all: each is one line naming the file, never an exception.
 class HostileFiles : public testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("farm-hostile-" + std::to_string(std::random_device{}()) + "-" +
-         testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("farm-hostile-" + std::to_string(std::random_device{}()) + "-" +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name());
 
     HostileFiles() { std::filesystem::create_directories(dir); }
     ~HostileFiles() override {
@@ -171,8 +170,9 @@ TEST_F(HostileFiles, SceneFilesThatCannotBeReadAreOneLineEach) {
         std::filesystem::path file;
         const char* line;
     } cases[] = {
-        {dir / std::string(300, 'n'), "bad.json:1:1: $: cannot read the scene file: it File name "
-                                      "too long"},
+        {dir / std::string(300, 'n'),
+         "bad.json:1:1: $: cannot read the scene file: it File name "
+         "too long"},
         {dir / "loop-a",
          "bad.json:1:1: $: cannot read the scene file: it Too many levels of symbolic links"},
         {dir / "folder.scene.json",
@@ -188,9 +188,10 @@ TEST_F(HostileFiles, SceneFilesThatCannotBeReadAreOneLineEach) {
 TEST_F(HostileFiles, AssetAndSceneNamesThatCannotBeFilesAreErrorsNotCrashes) {
     std::filesystem::create_symlink(dir / "loop.tune", dir / "loop.tune");
     const std::string longName = std::string(300, 'n') + ".tune";
-    write(dir / "scene.json",
-          R"({"objects": [{"name": "A", "components": [{"type": "TestPatch", "Sound": ")" +
-              longName + R"("}]}, {"name": "B", "components": [{"type": "TestPatch", "Sound": "loop.tune"}]}]})");
+    write(
+        dir / "scene.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "TestPatch", "Sound": ")" + longName +
+            R"("}]}, {"name": "B", "components": [{"type": "TestPatch", "Sound": "loop.tune"}]}]})");
     const std::vector<std::string> errors = check(dir / "scene.json");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("(305 bytes) File name too long under"), std::string::npos)
@@ -198,9 +199,9 @@ TEST_F(HostileFiles, AssetAndSceneNamesThatCannotBeFilesAreErrorsNotCrashes) {
     EXPECT_NE(errors[1].find("\"loop.tune\" Too many levels of symbolic links"), std::string::npos)
         << errors[1];
 
-    write(dir / engine::BuildList::kFileName,
-          R"({"scenes": [{"name": "Long", "file": ")" + longName +
-              R"("}, {"name": "Loop", "file": "loop.tune"}]})");
+    write(dir / engine::BuildList::kFileName, R"({"scenes": [{"name": "Long", "file": ")" +
+                                                  longName +
+                                                  R"("}, {"name": "Loop", "file": "loop.tune"}]})");
     std::vector<engine::ContentError> listErrors;
     engine::BuildList::read(dir, listErrors);
     ASSERT_EQ(listErrors.size(), 2u);
