@@ -158,15 +158,16 @@ SolidWorld::MoverId SolidWorld::addMover(Object& object, const MoverShape& shape
         const float tall = std::max(shape.height * std::fabs(s.y), 2 * radius);
         mover->part = std::make_unique<btCapsuleShape>(radius, tall - 2 * radius);
     } else {
-        Vec3 h{atLeast(shape.halfSize.x * std::fabs(s.x)), atLeast(shape.halfSize.y * std::fabs(s.y)),
+        Vec3 h{atLeast(shape.halfSize.x * std::fabs(s.x)),
+               atLeast(shape.halfSize.y * std::fabs(s.y)),
                atLeast(shape.halfSize.z * std::fabs(s.z))};
         auto box = std::make_unique<btBoxShape>(bt(h));
         box->setMargin(marginFor(std::min({h.x, h.y, h.z})));
         mover->part = std::move(box);
     }
     mover->shape = std::make_unique<btCompoundShape>(false, 1);
-    mover->shape->addChildShape(btTransform(btQuaternion::getIdentity(), bt(scale(s, shape.center))),
-                                mover->part.get());
+    mover->shape->addChildShape(
+        btTransform(btQuaternion::getIdentity(), bt(scale(s, shape.center))), mover->part.get());
 
     btVector3 inertia(0, 0, 0);
     mover->shape->calculateLocalInertia(shape.mass, inertia);

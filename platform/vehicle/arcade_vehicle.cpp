@@ -111,8 +111,8 @@ void ArcadeVehicle::move(float turnDegrees, float dt) {
 
 void ArcadeVehicle::place(Vec3 next, Quat rotation, float dt) {
     Transform& transform = object().transform();
-    const bool solid =
-        body_.attached() || (isActiveAndEnabled() && body_.attach(object(), MoverShape::Kind::Box, mass));
+    const bool solid = body_.attached() || (isActiveAndEnabled() &&
+                                            body_.attach(object(), MoverShape::Kind::Box, mass));
     Rigidbody* body = object().getComponent<Rigidbody>();
     if (body && body->isActiveAndEnabled() && dt > 0)
         body->velocity = (next - transform.position()) / dt;
