@@ -62,12 +62,9 @@ public:
         if (!scene3d_->create() || !ui_->create() || !target_.create())
             return false;
         refreshScreen();
-        // A renderer in software starts where it will end up anyway, rather than spending its
-        // first seconds stepping down; a GPU starts at full resolution.
-        if (softwareRenderer())
-            scale_ = RenderScale(RenderScale::kMin);
         if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
             scale_.fix(std::strtof(fixedScale, nullptr));
+        audio_.openInBackground();
         return true;
     }
 
@@ -127,11 +124,6 @@ public:
     void present() override {
         window_.swap();
         measureFrame();
-        // The sound card is opened once the first frames are on screen: finding out that there
-        // is none can take a tenth of a second, which the player should not wait for. Sources
-        // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio)
-            audio_.open();
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -164,16 +156,6 @@ private:
             return;
         scene_.gather(world);
         gatheredFrame_ = frame;
-    }
-
-    static bool softwareRenderer() {
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (!renderer)
-            return false;
-        const std::string name = renderer;
-        return name.find("llvmpipe") != std::string::npos ||
-               name.find("softpipe") != std::string::npos ||
-               name.find("SwiftShader") != std::string::npos;
     }
 
     // From one present to the next: all the work of a frame, the renderer's threads included.
@@ -244,8 +226,6 @@ private:
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
     bool drawn_ = false;
-    static constexpr int kFramesBeforeAudio = 3;
-    int presented_ = 0;
 };
 
 }  // namespace
