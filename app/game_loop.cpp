@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
@@ -87,7 +88,10 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
             status = 2;
         } else {
             scenes.loadScene(scene);
-            RunStats run;
+            // Frame times are kept only when they are asked for.
+            std::optional<RunStats> run;
+            if (options.stats)
+                run.emplace();
             bool screenshotTaken = false;
 
             // Loop: input, frame, sound, draw.
@@ -96,22 +100,30 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                 if (!backend->pollInput(world))
                     break;
                 world.runFrame();
+                if (frame == 1 && !scenes.activeScene()) {
+                    // The load logged every error of the file; nothing is left to play.
+                    engine::log::error("the first scene, " + scene + ", could not be loaded");
+                    status = 2;
+                    break;
+                }
                 backend->playAudio(world);
                 backend->draw(world);
                 if (options.screenshot && options.frames && frame == *options.frames)
                     screenshotTaken = backend->writeScreenshot(*options.screenshot);
                 backend->present();
-                run.frames.record(millisecondsSince(started));
-                if (run.firstFrameMs < 0 && scenes.activeScene())
-                    run.firstFrameMs = millisecondsSince(processStart);
+                if (run) {
+                    run->frames.record(millisecondsSince(started));
+                    if (run->firstFrameMs < 0 && scenes.activeScene())
+                        run->firstFrameMs = millisecondsSince(processStart);
+                }
             }
             // Closed before the last frame: the picture is the world as it was left.
             if (options.screenshot && !screenshotTaken) {
                 backend->draw(world);
                 backend->writeScreenshot(*options.screenshot);
             }
-            if (options.stats)
-                printStats(run, backend->name());
+            if (run && status == 0)
+                printStats(*run, backend->name());
         }
     }
 

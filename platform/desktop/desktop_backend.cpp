@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/open_address.hpp"
 #include "platform/desktop/render_scale.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/scene_target.hpp"
@@ -47,6 +48,9 @@ public:
                        "nothing drawn), or start a display, e.g. xvfb-run farm");
             return false;
         }
+        // The screen saver stays the desktop's business until the game asks to keep the screen
+        // on (App::setSleepTimeout); SDL would otherwise switch it off for every window.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log::error(std::string("desktop: cannot start SDL video (") + SDL_GetError() +
                        "). Run with --headless to play without a window");
@@ -80,8 +84,10 @@ public:
     bool pollInput(World& world) override {
         if (!metricsInstalled_) {
             world.ui().setGlyphMetrics(&font_);
+            world.app().setOpenUrlHook(openInDesktopBrowser);
             metricsInstalled_ = true;
         }
+        keepScreenOn(world.app().sleepTimeout() == App::kNeverSleep);
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -130,8 +136,10 @@ public:
         // The sound card is opened once the first frames are on screen: finding out that there
         // is none can take a tenth of a second, which the player should not wait for. Sources
         // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio)
+        if (++presented_ == kFramesBeforeAudio) {
             audio_.open();
+            openGamepads();
+        }
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -164,6 +172,23 @@ private:
             return;
         scene_.gather(world);
         gatheredFrame_ = frame;
+    }
+
+    // Like the sound card, gamepads are looked for once the first frames are up: the search
+    // goes through every input device of the machine.
+    void openGamepads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
+    }
+
+    void keepScreenOn(bool on) {
+        if (on == screenKeptOn_)
+            return;
+        screenKeptOn_ = on;
+        if (on)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
     }
 
     static bool softwareRenderer() {
@@ -243,6 +268,7 @@ private:
     std::uint64_t gatheredFrame_ = ~0ull;
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
+    bool screenKeptOn_ = false;
     bool drawn_ = false;
     static constexpr int kFramesBeforeAudio = 3;
     int presented_ = 0;
