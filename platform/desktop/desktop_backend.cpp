@@ -10,6 +10,7 @@
 #include "platform/desktop/audio_device.hpp"
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/gles_view.hpp"
+#include "platform/desktop/open_address.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/ui.hpp"
@@ -37,6 +38,9 @@ public:
                        "nothing drawn), or start a display, e.g. xvfb-run farm");
             return false;
         }
+        // The screen saver stays the desktop's business until the game asks to keep the screen
+        // on (App::setSleepTimeout); SDL would otherwise switch it off for every window.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log::error(std::string("desktop: cannot start SDL video (") + SDL_GetError() +
                        "). Run with --headless to play without a window");
@@ -58,8 +62,10 @@ public:
     bool pollInput(World& world) override {
         if (!metricsInstalled_) {
             world.ui().setGlyphMetrics(&view_.glyphs());
+            world.app().setOpenUrlHook(openInDesktopBrowser);
             metricsInstalled_ = true;
         }
+        keepScreenOn(world.app().sleepTimeout() == App::kNeverSleep);
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -93,8 +99,10 @@ public:
         // The sound card is opened once the first frames are on screen: finding out that there
         // is none can take a tenth of a second, which the player should not wait for. Sources
         // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio)
+        if (++presented_ == kFramesBeforeAudio) {
             audio_.open();
+            openGamepads();
+        }
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -112,6 +120,23 @@ public:
     }
 
 private:
+    // Like the sound card, gamepads are looked for once the first frames are up: the search
+    // goes through every input device of the machine.
+    void openGamepads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
+    }
+
+    void keepScreenOn(bool on) {
+        if (on == screenKeptOn_)
+            return;
+        screenKeptOn_ = on;
+        if (on)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
     // From one present to the next: all the work of a frame, the renderer's threads included.
     void measureFrame() {
         const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -171,6 +196,7 @@ private:
     SystemClock* clock_ = nullptr;
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
+    bool screenKeptOn_ = false;
     static constexpr int kFramesBeforeAudio = 3;
     int presented_ = 0;
 };

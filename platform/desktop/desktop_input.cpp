@@ -79,6 +79,16 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
             if (!event.key.repeat)
                 key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
+                gamepadBack_ = event.type == SDL_CONTROLLERBUTTONDOWN;
+                keys_.set(DriveKeys::Key::Back, escape_ || gamepadBack_);
+            }
+            break;
         default:
             break;
     }
@@ -109,7 +119,8 @@ void DesktopInput::key(int scancode, bool down) {
             break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
-            keys_.set(Key::Back, down);
+            escape_ = down;
+            keys_.set(Key::Back, escape_ || gamepadBack_);
             break;
         default:
             break;
@@ -117,7 +128,15 @@ void DesktopInput::key(int scancode, bool down) {
 }
 
 void DesktopInput::releaseKeys() {
+    escape_ = gamepadBack_ = false;
     keys_.releaseAll();
+}
+
+// Gamepads are opened as they are plugged in (SDL reports the ones already there as added once
+// its controller subsystem starts); they stay open until SDL shuts down.
+void DesktopInput::openGamepad(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex))
+        SDL_GameControllerOpen(deviceIndex);
 }
 
 void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {

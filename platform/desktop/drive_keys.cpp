@@ -26,14 +26,14 @@ void DriveKeys::set(Key key, bool down) {
             run_ = down;
             break;
         case Key::Back:
-            backKey().held = down;
+            backKey().setHeld(down);
             break;
     }
 }
 
 void DriveKeys::releaseAll() {
     up_ = down_ = left_ = right_ = run_ = false;
-    backKey().held = false;
+    backKey().setHeld(false);
 }
 
 void DriveKeys::setSensorTilt(float tilt) {
