@@ -50,6 +50,7 @@ public:
         if (!window_.open(settings) || !view_.create(kRegularFont, kBoldFont))
             return false;
         refreshScreen();
+        audio_.openInBackground();
         return true;
     }
 
@@ -96,13 +97,10 @@ public:
     void present() override {
         window_.swap();
         measureFrame();
-        // The sound card is opened once the first frames are on screen: finding out that there
-        // is none can take a tenth of a second, which the player should not wait for. Sources
-        // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio) {
-            audio_.open();
+        // Gamepads are looked for once the first frames are up: the search goes through every
+        // input device of the machine, which the player should not wait for.
+        if (++presented_ == kFramesBeforeGamepads)
             openGamepads();
-        }
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -120,8 +118,6 @@ public:
     }
 
 private:
-    // Like the sound card, gamepads are looked for once the first frames are up: the search
-    // goes through every input device of the machine.
     void openGamepads() {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
@@ -197,7 +193,7 @@ private:
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
     bool screenKeptOn_ = false;
-    static constexpr int kFramesBeforeAudio = 3;
+    static constexpr int kFramesBeforeGamepads = 3;
     int presented_ = 0;
 };
 

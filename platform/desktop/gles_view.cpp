@@ -13,19 +13,6 @@
 #include "platform/world.hpp"
 
 namespace engine {
-namespace {
-
-bool softwareRenderer() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer)
-        return false;
-    const std::string name = renderer;
-    return name.find("llvmpipe") != std::string::npos ||
-           name.find("softpipe") != std::string::npos ||
-           name.find("SwiftShader") != std::string::npos;
-}
-
-}  // namespace
 
 GlesView::GlesView(std::string contentDir) : contentDir_(std::move(contentDir)) {}
 
@@ -40,10 +27,6 @@ bool GlesView::create(const std::string& regularFont, const std::string& boldFon
     ui_ = std::make_unique<UiRenderer>(*textures_, font_);
     if (!scene3d_->create() || !ui_->create() || !target_.create())
         return false;
-    // A renderer in software starts where it will end up anyway, rather than spending its
-    // first seconds stepping down; a GPU starts at full resolution.
-    if (softwareRenderer())
-        scale_ = RenderScale(RenderScale::kMin);
     if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
         scale_.fix(std::strtof(fixedScale, nullptr));
     return true;
