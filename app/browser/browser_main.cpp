@@ -52,7 +52,8 @@ struct PageRun {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::SceneManager> scenes;
     std::unique_ptr<autopilot::Bot> bot;
-    engine::FrameStats stats{kStatsFrames};
+    engine::FrameStats stats;
+    std::size_t statsFrames = 0;
     double lastFrameMs = 0;
     bool shown = false;
 };
@@ -81,11 +82,12 @@ void recordFrame(PageRun& page) {
     const double now = emscripten_get_now();
     if (page.lastFrameMs > 0 && page.options.stats) {
         page.stats.record(now - page.lastFrameMs);
-        if (page.stats.summary().frames >= kStatsFrames) {
+        if (++page.statsFrames == kStatsFrames) {
             const engine::FrameStats::Summary s = page.stats.summary();
             std::printf("stats (browser): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
                         s.frames, s.medianMs, s.p95Ms, s.maxMs);
-            page.stats = engine::FrameStats(kStatsFrames);
+            page.stats = engine::FrameStats{};
+            page.statsFrames = 0;
         }
     }
     page.lastFrameMs = now;
