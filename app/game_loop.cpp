@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -50,12 +51,16 @@ std::string firstScene(const engine::SceneManager& scenes, const GameOptions& op
 struct RunStats {
     engine::FrameStats frames;
     double firstFrameMs = -1;  // process start to the first frame showing the first scene
+    // Past the start-up (shaders, the first scene's files), no frame should stall.
+    double maxAfterFirstSecondMs = 0;
 };
 
 void printStats(const RunStats& run, const char* backend) {
     engine::FrameStats::Summary s = run.frames.summary();
-    std::printf("stats (%s): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms", backend,
-                s.frames, s.medianMs, s.p95Ms, s.maxMs);
+    std::printf(
+        "stats (%s): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms (%.2f ms after "
+        "the first second)",
+        backend, s.frames, s.medianMs, s.p95Ms, s.maxMs, run.maxAfterFirstSecondMs);
     if (run.firstFrameMs >= 0)
         std::printf("; first frame shown %.0f ms after start", run.firstFrameMs);
     std::printf("\n");
@@ -73,7 +78,10 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     std::unique_ptr<engine::Backend> backend = options.headless
                                                    ? engine::makeHeadlessBackend()
                                                    : engine::makeDesktopBackend(common.contentDir);
-    if (!backend->create({})) {
+    engine::WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    if (!backend->create(window)) {
         engine::Prefs::setStore(nullptr);
         return 1;
     }
@@ -112,7 +120,10 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                     screenshotTaken = backend->writeScreenshot(*options.screenshot);
                 backend->present();
                 if (run) {
-                    run->frames.record(millisecondsSince(started));
+                    const double frameMs = millisecondsSince(started);
+                    run->frames.record(frameMs);
+                    if (millisecondsSince(processStart) > 1000.0)
+                        run->maxAfterFirstSecondMs = std::max(run->maxAfterFirstSecondMs, frameMs);
                     if (run->firstFrameMs < 0 && scenes.activeScene())
                         run->firstFrameMs = millisecondsSince(processStart);
                 }
