@@ -66,12 +66,9 @@ public:
         if (!scene3d_->create() || !ui_->create() || !target_.create())
             return false;
         refreshScreen();
-        // A renderer in software starts where it will end up anyway, rather than spending its
-        // first seconds stepping down; a GPU starts at full resolution.
-        if (softwareRenderer())
-            scale_ = RenderScale(RenderScale::kMin);
         if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
             scale_.fix(std::strtof(fixedScale, nullptr));
+        audio_.openInBackground();
         return true;
     }
 
@@ -133,13 +130,10 @@ public:
     void present() override {
         window_.swap();
         measureFrame();
-        // The sound card is opened once the first frames are on screen: finding out that there
-        // is none can take a tenth of a second, which the player should not wait for. Sources
-        // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio) {
-            audio_.open();
+        // Gamepads are looked for once the first frames are up: the search goes through every
+        // input device of the machine, which the player should not wait for.
+        if (++presented_ == kFramesBeforeGamepads)
             openGamepads();
-        }
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -174,8 +168,6 @@ private:
         gatheredFrame_ = frame;
     }
 
-    // Like the sound card, gamepads are looked for once the first frames are up: the search
-    // goes through every input device of the machine.
     void openGamepads() {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
@@ -189,16 +181,6 @@ private:
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
-    }
-
-    static bool softwareRenderer() {
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (!renderer)
-            return false;
-        const std::string name = renderer;
-        return name.find("llvmpipe") != std::string::npos ||
-               name.find("softpipe") != std::string::npos ||
-               name.find("SwiftShader") != std::string::npos;
     }
 
     // From one present to the next: all the work of a frame, the renderer's threads included.
@@ -270,7 +252,7 @@ private:
     bool metricsInstalled_ = false;
     bool screenKeptOn_ = false;
     bool drawn_ = false;
-    static constexpr int kFramesBeforeAudio = 3;
+    static constexpr int kFramesBeforeGamepads = 3;
     int presented_ = 0;
 };
 
