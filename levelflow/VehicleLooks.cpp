@@ -20,9 +20,8 @@ void VehicleLooks::awake() {
         chosen = 0;
     }
     for (std::size_t i = 0; i < Looks->size(); ++i)
-        engine::guarded("VehicleLooks.Looks", [&] {
-            (*Looks)[i]->setActive(static_cast<int>(i) == chosen);
-        });
+        engine::guarded("VehicleLooks.Looks",
+                        [&] { (*Looks)[i]->setActive(static_cast<int>(i) == chosen); });
 }
 
 void VehicleLooks::describe(engine::TypeBuilder<VehicleLooks>& t) {

@@ -15,8 +15,8 @@ struct Character {
     float Strength = 0;
     float Agility = 0;
     float Health = 0;
-    int Price = 0;  // coins
-    engine::Ref<engine::Object> Model;  // the preview, shown while this entry is
+    int Price = 0;                            // coins
+    engine::Ref<engine::Object> Model;        // the preview, shown while this entry is
     engine::AssetRef<engine::Avatar> avatar;  // lets the shared animations drive the preview
 
     static void describe(engine::TypeBuilder<Character>& t);

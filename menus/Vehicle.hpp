@@ -9,7 +9,7 @@
 
 // One tractor of the vehicle screen, as authored.
 struct Vehicle {
-    std::string Name;  // for authors only
+    std::string Name;                                  // for authors only
     engine::AssetRef<engine::Texture> VehicleTexture;  // the preview model's paint
     // Stats on a scale of 0 to 100, shown as bars.
     float HorsePower = 0;

@@ -10,9 +10,9 @@ namespace menus_test {
 
 SceneFolder::SceneFolder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("farm-menus-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" +
-            test->name());
+    dir_ =
+        std::filesystem::temp_directory_path() / ("farm-menus-" + std::to_string(getpid()) + "-" +
+                                                  test->test_suite_name() + "-" + test->name());
     std::filesystem::create_directories(dir_ / "scenes");
     const char* names[] = {"CharacterSelection", "VehicleSelection", "LevelSelection"};
     std::ofstream build(dir_ / "build.json");

@@ -4,8 +4,8 @@
 
 #include <climits>
 #include <cstdint>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "SelectionFixture.hpp"
@@ -67,7 +67,9 @@ template <class Screen>
 class SelectionScreens : public ::testing::Test {
 protected:
     using T = Twin<Screen>;
-    static void call(Screen& s, const char* operation) { bindAction(s.handler, operation).invoke(); }
+    static void call(Screen& s, const char* operation) {
+        bindAction(s.handler, operation).invoke();
+    }
     static void show(Screen& s, int index) {
         bindAction(s.handler, T::show, intArgument(index)).invoke();
     }
