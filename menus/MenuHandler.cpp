@@ -45,7 +45,11 @@ void MenuHandler::toggleTopBar(bool toggle) {
 }
 
 void MenuHandler::Play() {
-    requireSceneManager(world()).loadScene(PrefsConstants::CharacterSelection);
+    engine::SceneManager& scenes = requireSceneManager(world());
+    // A build without the selection screens goes straight on to the levels.
+    const bool selections = scenes.buildList().indexOf(PrefsConstants::CharacterSelection) >= 0;
+    scenes.loadScene(selections ? PrefsConstants::CharacterSelection
+                                : PrefsConstants::LevelSelection);
 }
 
 void MenuHandler::RateUsClick() {
