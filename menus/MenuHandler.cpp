@@ -45,11 +45,7 @@ void MenuHandler::toggleTopBar(bool toggle) {
 }
 
 void MenuHandler::Play() {
-    engine::SceneManager& scenes = requireSceneManager(world());
-    // A build without the selection screens goes straight on to the levels.
-    const bool selections = scenes.buildList().indexOf(PrefsConstants::CharacterSelection) >= 0;
-    scenes.loadScene(selections ? PrefsConstants::CharacterSelection
-                                : PrefsConstants::LevelSelection);
+    requireSceneManager(world()).loadScene(PrefsConstants::CharacterSelection);
 }
 
 void MenuHandler::RateUsClick() {

@@ -39,13 +39,18 @@ protected:
     }
 
     // From the main menu to the farm the way a player goes: the daily reward closed if it is
-    // up, play, the career, and start on the level selection.
+    // up, play, the career, the farmer and the tractor kept, and start on the level selection.
     void playFromTheMenu() {
         frames(90);  // the daily reward comes a second after the menu
         if (shown("DailyBonus/RewardCanvas"))
             tap("DailyBonus/RewardCanvas/Card/CloseButton");
         tap("Menu/MainPanel/TitleScreen/PlayButton");
         tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+        for (const char* screen : {"CharacterSelection", "VehicleSelection"}) {
+            runUntil([&] { return scenes.activeScene()->name() == screen; }, 60, screen);
+            frames(2);
+            tap("Canvas/Card/SelectButton");  // the farmer and the tractor chosen before
+        }
         runUntil([&] { return shown("Screen/StartButton"); }, 600, "the level selection");
         tap("Screen/StartButton");
     }

@@ -114,6 +114,10 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
 
     tap("Menu/MainPanel/TitleScreen/PlayButton");
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("CharacterSelection"); }, 60, "the farmers"));
+    tap("Canvas/Card/SelectButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("VehicleSelection"); }, 60, "the tractors"));
+    tap("Canvas/Card/SelectButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     const LevelSelectHandler& selection = *LevelSelectHandler::Instance();
     const std::size_t positions = readLevelOrder(scenes, "Gameplay").size();
@@ -127,6 +131,10 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 60, "the menu again"));
     EXPECT_TRUE(shown("Menu/MainPanel/ModeSelection")) << "back from level selection";
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+    for (const char* screen : {"CharacterSelection", "VehicleSelection"}) {
+        ASSERT_TRUE(runUntil([&] { return arrivedAt(screen); }, 60, screen));
+        tap("Canvas/Card/SelectButton");
+    }
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     tap("Screen/StartButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
