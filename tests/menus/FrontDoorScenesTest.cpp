@@ -66,23 +66,32 @@ protected:
                 return found;
         return nullptr;
     }
-    // The app-open ad that the title asks for covers the menu until the player closes it.
-    void closeTheAppOpenAd() {
-        auto closeButton = [&]() -> engine::Object* {
-            for (engine::Object* root : world.persistentScene().roots())
-                if (engine::Object* close = named(*root, "AdClose");
-                    close && close->activeInHierarchy())
-                    return close;
-            return nullptr;
-        };
-        ASSERT_TRUE(
-            runUntil([&] { return closeButton() != nullptr; }, 300, "the ad's close button"));
-        const engine::Rect rect = world.ui().placeOf(*closeButton()).rect;
-        const engine::Vec2 middle = (rect.min + rect.max) * 0.5f;
-        world.ui().pointer().press(0, middle);
-        world.runFrame();
-        world.ui().pointer().release(0, middle);
-        world.frames(2);
+    engine::Object* shownNamed(const std::string& name) {
+        for (engine::Object* root : world.persistentScene().roots())
+            if (engine::Object* o = named(*root, name); o && o->activeInHierarchy())
+                return o;
+        return nullptr;
+    }
+    // A full-screen ad (the title's app-open ad, the interstitial after the tractor is chosen,
+    // with the panel before it) covers the screen until the player closes it.
+    void closeTheAd() {
+        int quiet = 0;  // frames with neither the card nor the panel before it up
+        for (int i = 0; i < 600; ++i) {
+            if (engine::Object* close = shownNamed("AdClose")) {
+                const engine::Rect rect = world.ui().placeOf(*close).rect;
+                const engine::Vec2 middle = (rect.min + rect.max) * 0.5f;
+                world.ui().pointer().press(0, middle);
+                world.runFrame();
+                world.ui().pointer().release(0, middle);
+                world.frames(2);
+                return;
+            }
+            quiet = shownNamed("AdFullScreen") || shownNamed("InterPanel") ? 0 : quiet + 1;
+            if (quiet > 30)
+                return;
+            world.runFrame();
+        }
+        ADD_FAILURE() << "the ad never offered to close";
     }
     // The scene is in, its start-ups have run and the loading screen is gone.
     bool arrivedAt(const char* scene) {
@@ -106,7 +115,7 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Title"); }, 120, "the title"));
     ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 600, "the main menu"));
     EXPECT_TRUE(shown("Menu/MainPanel/TitleScreen"));
-    closeTheAppOpenAd();
+    closeTheAd();
     ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
     tap("DailyBonus/RewardCanvas/Card/ClaimButton");
     tap("DailyBonus/RewardCanvas/Card/CloseButton");
@@ -119,6 +128,7 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     ASSERT_TRUE(runUntil([&] { return arrivedAt("VehicleSelection"); }, 60, "the tractors"));
     tap("Canvas/Card/SelectButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
+    closeTheAd();
     const LevelSelectHandler& selection = *LevelSelectHandler::Instance();
     const std::size_t positions = readLevelOrder(scenes, "Gameplay").size();
     ASSERT_GE(positions, 2u);
@@ -136,6 +146,7 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
         tap("Canvas/Card/SelectButton");
     }
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
+    closeTheAd();
     tap("Screen/StartButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
     EXPECT_EQ(LevelHandler::Instance()->LevelOrder->size(), positions);
