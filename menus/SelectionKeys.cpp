@@ -30,21 +30,26 @@ void SelectionKeys::press(const engine::Ref<engine::Button>& button) const {
         b->click();
 }
 
-void SelectionKeys::update() {
+SelectionKeys::Pushes SelectionKeys::readPushes() {
     const engine::DeviceInput& input = engine::deviceInput();
     const int steer = input.keySteer > kPushed ? 1 : (input.keySteer < -kPushed ? -1 : 0);
-    if (steer != steerHeld && steer != 0)
-        press(steer > 0 ? NextButton : PrevButton);
-    steerHeld = steer;
-
     const bool throttle = input.keyThrottle > kPushed;
-    if (throttle && !throttleHeld)
+    const Pushes began{steer != steerHeld ? steer : 0, throttle && !throttleHeld};
+    steerHeld = steer;
+    throttleHeld = throttle;
+    return began;
+}
+
+void SelectionKeys::update() {
+    const Pushes began = readPushes();
+    if (began.steer != 0)
+        press(began.steer > 0 ? NextButton : PrevButton);
+    if (began.throttle)
         for (const engine::Ref<engine::Button>& button : *ConfirmButtons)
             if (pressable(button.get())) {
                 button->click();
                 break;
             }
-    throttleHeld = throttle;
 }
 
 void SelectionKeys::describe(engine::TypeBuilder<SelectionKeys>& t) {

@@ -14,6 +14,8 @@
 class SelectionKeys : public engine::ComponentOf<SelectionKeys> {
 public:
     const char* typeName() const override { return "SelectionKeys"; }
+    // A push still held from the screen before is not this screen's.
+    void start() override { readPushes(); }
     void update() override;
 
     engine::Ref<engine::Button> PrevButton;
@@ -25,6 +27,12 @@ public:
 private:
     bool pressable(const engine::Button* button) const;
     void press(const engine::Ref<engine::Button>& button) const;
+    // Notes what is pushed now; true for each push that began since the last call.
+    struct Pushes {
+        int steer = 0;
+        bool throttle = false;
+    };
+    Pushes readPushes();
 
     int steerHeld = 0;  // -1, 0 or 1: the direction pushed last frame
     bool throttleHeld = false;

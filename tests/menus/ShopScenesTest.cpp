@@ -140,7 +140,8 @@ TEST_F(ShopScenesTest, TheKeysBrowseBuyAndSelect) {
     EXPECT_EQ(activeScene(), "CharacterSelection") << "BUY pressed, not SELECT as well";
     push(&engine::DeviceInput::keyThrottle, 1);
     EXPECT_EQ(StaticVariables::CurrentPlayer(), 1);
-    EXPECT_EQ(activeScene(), "VehicleSelection");
+    EXPECT_EQ(activeScene(), "VehicleSelection")
+        << "the push held into it is not the next screen's";
     keys = {};
 }
 
