@@ -13,11 +13,8 @@ void ExitDialog::update() {
     // down as this menu came in) is not a request to leave.
     if (!key.held || Dialog->activeSelf() || !key.takePress())
         return;
-    if (SoundHandler* sound = SoundHandler::Instance()) {
-        // Volume and looping as the last effect left them.
-        sound->ClipSource->setClip(sound->ButtonClick.get());
-        sound->ClipSource->play();
-    }
+    if (SoundHandler* sound = SoundHandler::Instance())
+        sound->PlayEffectClip(sound->ButtonClick, "ButtonClick");  // volume and loop as left
     if (TimeHandler* timer = TimeHandler::Instance())
         timer->ToggleTime(false);
     Dialog->setActive(true);
