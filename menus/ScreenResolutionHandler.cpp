@@ -37,5 +37,4 @@ void ScreenResolutionHandler::describe(engine::TypeBuilder<ScreenResolutionHandl
     t.op<&ScreenResolutionHandler::SetMultiResolutionScreens>("SetMultiResolutionScreens");
 }
 
-static const engine::Registration<ScreenResolutionHandler> registration(
-    "ScreenResolutionHandler");
+static const engine::Registration<ScreenResolutionHandler> registration("ScreenResolutionHandler");

@@ -52,7 +52,7 @@ void UIHandler::ShowHelpDialog() {
 
 void UIHandler::Pause() {
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->pause();
+        sound->PauseMusic();
     PausePanel->setActive(true);
     toggleTopBar(true);
     requireInstance<AdmobManager>("AdmobManager").ShowInterstitial();
@@ -61,14 +61,14 @@ void UIHandler::Pause() {
 void UIHandler::Resume() {
     world().setTimeScale(1);
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->play();  // goes on where Pause left it
+        sound->ResumeMusic();
     PausePanel->setActive(false);
     toggleTopBar(false);
 }
 
 void UIHandler::stopMusic() const {
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->stop();
+        sound->StopMusic();
 }
 
 void UIHandler::showLoading(const std::string& scene) {

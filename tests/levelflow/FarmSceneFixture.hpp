@@ -19,6 +19,7 @@
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
 #include "support/virtual_world.hpp"
+#include "ui/LoadingHandler.hpp"
 
 namespace testing_support {
 
@@ -26,10 +27,32 @@ class FarmScene : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    // The splash hands over to the farm through the loading screen; the selected level runs.
+    // The first scene creates the managers that outlive scenes; from its consent screen the
+    // farm is loaded through the loading screen, as level selection does, and the selected
+    // level runs. (The menus on the way are the front door's tests.)
     void startFromTheSplash() {
         scenes.loadScene("Splash");
+        frames(2);
+        ASSERT_NE(LoadingHandler::Instance(), nullptr) << "the splash makes the loading screen";
+        LoadingHandler::Instance()->ShowLoading("Gameplay");
         runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
+    }
+
+    // From the main menu to the farm the way a player goes: the daily reward closed if it is
+    // up, play, the career, the farmer and the tractor kept, and start on the level selection.
+    void playFromTheMenu() {
+        frames(90);  // the daily reward comes a second after the menu
+        if (shown("DailyBonus/RewardCanvas"))
+            tap("DailyBonus/RewardCanvas/Card/CloseButton");
+        tap("Menu/MainPanel/TitleScreen/PlayButton");
+        tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+        for (const char* screen : {"CharacterSelection", "VehicleSelection"}) {
+            runUntil([&] { return scenes.activeScene()->name() == screen; }, 60, screen);
+            frames(2);
+            tap("Canvas/Card/SelectButton");  // the farmer and the tractor chosen before
+        }
+        runUntil([&] { return shown("Screen/StartButton"); }, 600, "the level selection");
+        tap("Screen/StartButton");
     }
 
     std::vector<engine::Object*> roots() {
@@ -100,8 +123,10 @@ protected:
     // conversation to its end, and takes the player's body to the goal marker shown, until the
     // complete panel comes. Each goal reached is handed to `reached` with its path-free name.
     // False, with a failure, when nothing leads on for `patienceFrames`.
+    // `read`, when given, hears each line of a conversation (speaker, line) as it is tapped on.
+    using Reader = std::function<void(const std::string&, const std::string&)>;
     bool followTheMarkers(const std::function<void(const std::string&)>& reached = {},
-                          int patienceFrames = 600) {
+                          int patienceFrames = 600, const Reader& read = {}) {
         const char* buttons[] = {"HUD/Panels/ObjectivePanel/Card/OkButton",
                                  "HUD/Panels/ChatPanel/Card/ContinueButton"};
         int waited = 0;
@@ -111,11 +136,16 @@ protected:
             bool acted = false;
             for (const char* button : buttons)
                 if (shown(button)) {
+                    if (read && button == buttons[1])
+                        read(text("HUD/Panels/ChatPanel/Card/Speaker"),
+                             text("HUD/Panels/ChatPanel/Card/Text"));
                     tap(button);
                     acted = true;
                 }
             const engine::HudMarker* marker = engine::HudMarker::activeMarker(world);
-            if (!acted && marker && !shown("HUD/Panels/ChatPanel")) {
+            // Nobody sees a goal through a fade or walks off in the middle of a conversation.
+            if (!acted && marker && !shown("HUD/Panels/ChatPanel") &&
+                !shown("HUD/Fades/TaskFade")) {
                 const std::string name = marker->object().name();
                 sameGoal = marker->object().handle() == lastGoal ? sameGoal + 1 : 0;
                 lastGoal = marker->object().handle();

@@ -6,8 +6,8 @@
 #include "platform/input/back_key.hpp"
 #include "platform/input/back_key_button.hpp"
 #include "platform/ui/button.hpp"
-#include "support/bind_action.hpp"
 #include "platform/ui/ui_fixture.hpp"
+#include "support/bind_action.hpp"
 
 namespace {
 

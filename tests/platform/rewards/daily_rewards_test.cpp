@@ -30,8 +30,7 @@ struct CalendarFixture {
         std::vector<engine::DailyRewardDayView> views;
         for (int i = 0; i < 7; ++i) {
             engine::Object& day = world.createObject("Day", panelRoot);
-            views.push_back({day.addComponent<engine::Text>(),
-                             world.createObject("Claimed", day),
+            views.push_back({day.addComponent<engine::Text>(), world.createObject("Claimed", day),
                              world.createObject("Today", day)});
         }
         panel.canvas = panelRoot;
@@ -121,8 +120,7 @@ TEST(DailyRewards, AStoredDayOutsideTheCycleStartsItAgainAndSaysSo) {
         f.calendar.ClaimPrize();
         EXPECT_EQ(f.claims, (std::vector<int>{0}));
         ASSERT_FALSE(f.log.errors.empty());
-        EXPECT_NE(f.log.errors[0].find("DailyRewardNextDay"), std::string::npos)
-            << f.log.errors[0];
+        EXPECT_NE(f.log.errors[0].find("DailyRewardNextDay"), std::string::npos) << f.log.errors[0];
     }
 }
 
