@@ -4,6 +4,7 @@
 #include "ads/AdmobManager.hpp"
 #include "core/RequireInstance.hpp"
 #include "levelflow/LevelHandler.hpp"
+#include "platform/app/app.hpp"
 #include "platform/authoring_error.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/world.hpp"
@@ -25,6 +26,22 @@ void UIHandler::start() {
     if (LoadingHandler* loading = LoadingHandler::Instance())
         loading->LoadingScreen->setActive(false);
     HUDCanvas->setActive(false);
+    absencesSeen = world().app().absences();
+}
+
+void UIHandler::update() {
+    const std::uint64_t absences = world().app().absences();
+    if (absences == absencesSeen)
+        return;
+    absencesSeen = absences;
+    if (levelInPlay())
+        Pause();
+}
+
+// The HUD is up and no panel covers the level.
+bool UIHandler::levelInPlay() const {
+    return HUDCanvas->activeInHierarchy() && !PausePanel->activeSelf() &&
+           !CompletePanel->activeSelf() && !FailPanel->activeSelf();
 }
 
 void UIHandler::ShowObjective() {
