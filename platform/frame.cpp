@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/anim/animation.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/tween/tweens.hpp"
@@ -12,25 +10,23 @@ namespace engine {
 // and nowhere else.
 void World::runFrame() {
     // Time first: every phase below sees this frame's values.
-    const double real = clock_->advance();
-    ++time_.frameCount;
-    time_.realDeltaTime = real;
-    time_.realTime += real;
-    time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
-    time_.time += time_.deltaTime;
+    advanceTime(time_, clock_->advance());
 
     // 1. Input: pointer events the backend queued since the last frame reach the widgets.
     ui_->pointer().deliver();
 
     // 2. Fixed steps of scaled time: none while the time scale is 0, several after a slow frame.
     constexpr int kMaxFixedStepsPerFrame = 8;
+    const Ticks fixedStep = toTicks(time_.fixedDeltaTime);
     int steps = 0;
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+    while (time_.fixedTicks + fixedStep <= time_.ticks) {
         if (++steps > kMaxFixedStepsPerFrame) {
-            time_.fixedTime = time_.time;  // drop the backlog rather than spiral
+            time_.fixedTicks = time_.ticks;  // drop the backlog rather than spiral
+            time_.fixedTime = time_.time;
             break;
         }
-        time_.fixedTime += time_.fixedDeltaTime;
+        time_.fixedTicks += fixedStep;
+        time_.fixedTime = toSeconds(time_.fixedTicks);
         lifecycle_.runFixedUpdates();
         stepPhysics();
     }

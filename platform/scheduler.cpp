@@ -200,12 +200,12 @@ void Scheduler::waitNextFrame(RoutineId id) {
 
 void Scheduler::waitScaled(RoutineId id, double seconds) {
     beginWait(id, Wait::Scaled);
-    pushTimed(scaled_, id, time_.time + seconds);
+    pushTimed(scaled_, id, time_.ticks + toTicks(seconds));
 }
 
 void Scheduler::waitReal(RoutineId id, double seconds) {
     beginWait(id, Wait::Real);
-    pushTimed(real_, id, time_.realTime + seconds);
+    pushTimed(real_, id, time_.realTicks + toTicks(seconds));
 }
 
 void Scheduler::waitChild(RoutineId parent, Routine child) {
@@ -221,12 +221,12 @@ void Scheduler::waitChild(RoutineId parent, Routine child) {
         waitNextFrame(parent);  // the child ended without waiting: still a later frame
 }
 
-void Scheduler::pushTimed(std::vector<TimedWait>& heap, RoutineId id, double wakeAt) {
+void Scheduler::pushTimed(std::vector<TimedWait>& heap, RoutineId id, Ticks wakeAt) {
     heap.push_back({wakeAt, slots_[id.index].order, id});
     std::push_heap(heap.begin(), heap.end(), [](auto& a, auto& b) { return later(a, b); });
 }
 
-void Scheduler::collectTimed(std::vector<TimedWait>& heap, double now) {
+void Scheduler::collectTimed(std::vector<TimedWait>& heap, Ticks now) {
     auto cmp = [](auto& a, auto& b) { return later(a, b); };
     notYet_.clear();
     while (!heap.empty() && heap.front().wakeAt <= now) {
@@ -264,8 +264,8 @@ void Scheduler::collectNextFrame() {
 void Scheduler::resumeDue() {
     due_.clear();
     collectNextFrame();
-    collectTimed(scaled_, time_.time);
-    collectTimed(real_, time_.realTime);
+    collectTimed(scaled_, time_.ticks);
+    collectTimed(real_, time_.realTicks);
     auto byStartOrder = [this](RoutineId a, RoutineId b) {
         return slots_[a.index].order < slots_[b.index].order;
     };
@@ -285,7 +285,8 @@ void Scheduler::resumeDue() {
 
 void Scheduler::invokeRepeating(Component& owner, std::string name, double delay, double period,
                                 std::function<void()> fn) {
-    invocations_.push_back({&owner, std::move(name), time_.time + delay, period, std::move(fn)});
+    invocations_.push_back(
+        {&owner, std::move(name), time_.ticks + toTicks(delay), toTicks(period), std::move(fn)});
 }
 
 void Scheduler::cancelInvoke(const Component& owner, const std::string& name) {
@@ -307,9 +308,10 @@ bool Scheduler::isInvoking(const Component& owner, const std::string& name) cons
 }
 
 void Scheduler::runInvocations() {
-    const double now = time_.time;
-    // Invocations added by a callback wait for the next frame's pass.
-    const std::size_t count = invocations_.size();
+    const Ticks now = time_.ticks;
+    // Invocations added by a callback wait for the next frame's pass. None runs while game time
+    // stands still, not even one due at once.
+    const std::size_t count = time_.timeScale == 0 ? 0 : invocations_.size();
     for (std::size_t i = 0; i < count; ++i) {
         while (!invocations_[i].cancelled && invocations_[i].nextAt <= now) {
             Invocation& inv = invocations_[i];

@@ -35,7 +35,8 @@ public:
     void cancelAllInvokes(const Component& owner);
     bool isInvoking(const Component& owner, const std::string& name) const;
 
-    // The frame's routine phase: every routine whose wait has ended, then due invocations.
+    // The frame's routine phase: every routine whose wait has ended, then due invocations, which
+    // run on game time and so not at all while the time scale is 0.
     void resumeDue();
 
     // Entry points of the awaitables.
@@ -63,15 +64,15 @@ private:
         bool stopRequested = false;
     };
     struct TimedWait {
-        double wakeAt;
+        Ticks wakeAt;
         std::uint64_t order;
         RoutineId id;
     };
     struct Invocation {
         Component* owner;
         std::string name;
-        double nextAt;
-        double period;
+        Ticks nextAt;
+        Ticks period;
         std::function<void()> fn;
         bool cancelled = false;
     };
@@ -84,8 +85,8 @@ private:
     Slot* live(RoutineId id);
     const Slot* live(RoutineId id) const;
     void beginWait(RoutineId id, Wait wait);
-    void pushTimed(std::vector<TimedWait>& heap, RoutineId id, double wakeAt);
-    void collectTimed(std::vector<TimedWait>& heap, double now);
+    void pushTimed(std::vector<TimedWait>& heap, RoutineId id, Ticks wakeAt);
+    void collectTimed(std::vector<TimedWait>& heap, Ticks now);
     void collectNextFrame();
     void runInvocations();
 

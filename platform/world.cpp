@@ -164,7 +164,7 @@ void World::dontDestroyOnLoad(Object& object) {
 
 void World::destroy(Object& object, double delay) {
     if (delay > 0) {
-        delayedDestroys_.push_back({object.handle(), time_.time + delay});
+        delayedDestroys_.push_back({object.handle(), time_.ticks + toTicks(delay)});
         return;
     }
     markDestroying(object);
@@ -183,7 +183,7 @@ void World::markDestroying(Object& object) {
 
 void World::runDestroys() {
     for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].at <= time_.time) {
+        if (delayedDestroys_[i].at <= time_.ticks) {
             if (auto* o = static_cast<Object*>(Entity::resolve(delayedDestroys_[i].target)))
                 destroy(*o);
             delayedDestroys_[i] = delayedDestroys_.back();

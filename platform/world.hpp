@@ -129,7 +129,7 @@ private:
     std::unordered_map<std::string, std::vector<Object*>> tagged_;
     struct PendingDestroy {
         Handle target;
-        double at;
+        Ticks at;
     };
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<Handle> destroyQueue_;

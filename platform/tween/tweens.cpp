@@ -7,8 +7,8 @@
 
 namespace engine {
 
-double Tweens::now(TweenClock clock) const {
-    return clock == TweenClock::Scaled ? time_.time : time_.realTime;
+Ticks Tweens::now(TweenClock clock) const {
+    return clock == TweenClock::Scaled ? time_.ticks : time_.realTicks;
 }
 
 Tweens::Tween& Tweens::claim(Handle target, Setter set, double seconds, TweenClock clock,
@@ -30,7 +30,7 @@ Tweens::Tween& Tweens::claim(Handle target, Setter set, double seconds, TweenClo
     tween.target = target;
     tween.set = set;
     tween.startedAt = now(clock);
-    tween.duration = std::max(seconds, 0.0);
+    tween.duration = toTicks(seconds);
     tween.clock = clock;
     tween.live = true;
     id = {index, tween.generation};
@@ -81,9 +81,11 @@ bool Tweens::step(Tween& tween) {
     Entity* target = Entity::resolve(tween.target);
     if (!target)
         return false;
-    double elapsed = now(tween.clock) - tween.startedAt;
-    bool done = elapsed >= tween.duration;
-    float t = done ? 1.0f : static_cast<float>(elapsed / tween.duration);
+    const Ticks elapsed = now(tween.clock) - tween.startedAt;
+    const bool done = elapsed >= tween.duration;
+    const float t = done ? 1.0f
+                         : static_cast<float>(static_cast<double>(elapsed) /
+                                              static_cast<double>(tween.duration));
     if (tween.set) {
         tween.set(*target,
                   done ? tween.toValue : tween.fromValue + (tween.toValue - tween.fromValue) * t);

@@ -67,8 +67,8 @@ private:
         Setter set = nullptr;  // null for a rotation
         float fromValue = 0, toValue = 0;
         Quat fromRotation, toRotation;
-        double startedAt = 0;
-        double duration = 0;
+        Ticks startedAt = 0;
+        Ticks duration = 0;
         TweenClock clock = TweenClock::Scaled;
         std::uint32_t generation = 1;
         bool live = false;
@@ -78,7 +78,7 @@ private:
                        TweenClock clock);
     Tween& claim(Handle target, Setter set, double seconds, TweenClock clock, TweenId& id);
     void release(std::uint32_t index);
-    double now(TweenClock clock) const;
+    Ticks now(TweenClock clock) const;
     // Applies the tween's value for this frame; false once it has ended.
     bool step(Tween& tween);
 

@@ -104,5 +104,18 @@ TEST(TimeHandler, StandsStillWhileGameTimeIsFrozen) {
     EXPECT_EQ(scene.label.text, "01:58");
 }
 
+TEST(TimeHandler, StartedWhileGameTimeIsFrozenDoesNotTickUntilItRuns) {
+    TimerScene scene(120);
+    scene.world.setTimeScale(0);
+    scene.startTime();
+    scene.frames(40);
+    EXPECT_EQ(scene.label.text, "") << "not even the tick that comes at once";
+    scene.world.setTimeScale(1);
+    scene.frames(1);
+    EXPECT_EQ(scene.label.text, "01:59");
+    scene.frames(4);
+    EXPECT_EQ(scene.label.text, "01:58");
+}
+
 }  // namespace
 }  // namespace activities_test
