@@ -55,7 +55,8 @@ void AxeHandler::setHit(int value) {
     engine::Object* player = manager ? manager->MainPlayer.get() : nullptr;
     engine::Animator* animator = player ? player->getComponent<engine::Animator>() : nullptr;
     if (!animator) {
-        engine::log::error("AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
+        engine::log::error(
+            "AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
         return;
     }
     animator->setInteger(kHitParameter, value);

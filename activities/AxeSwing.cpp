@@ -9,9 +9,9 @@
 
 namespace {
 constexpr const char* kHit = "Hit";
-constexpr double kLiftSeconds = 1.0;   // up over the shoulder
+constexpr double kLiftSeconds = 1.0;     // up over the shoulder
 constexpr double kStrikeSeconds = 0.25;  // then down: the chop lands 1.25 s into the swing
-constexpr float kSettleSeconds = 0.5;  // back to carrying after the swing
+constexpr float kSettleSeconds = 0.5;    // back to carrying after the swing
 
 float smooth(double t) {
     const float x = static_cast<float>(std::clamp(t, 0.0, 1.0));
@@ -31,7 +31,9 @@ void AxeSwing::update() {
         hit = character->getInteger(kHit) == 1;
     } else if (!reported_) {
         reported_ = true;
-        engine::log::error(object().name() + ": AxeSwing has no character with an integer \"Hit\" parameter; the axe stays still");
+        engine::log::error(
+            object().name() +
+            ": AxeSwing has no character with an integer \"Hit\" parameter; the axe stays still");
     }
     const double now = world().time().time;
     if (hit && !swinging_)
@@ -44,7 +46,8 @@ void AxeSwing::update() {
         const double t = now - swingStart_;
         if (t < kLiftSeconds) {
             const float k = smooth(t / kLiftSeconds);
-            pose(engine::lerp(restPosition_, RaisedPosition, k), engine::nlerp(restRotation_, raised, k));
+            pose(engine::lerp(restPosition_, RaisedPosition, k),
+                 engine::nlerp(restRotation_, raised, k));
         } else {
             const float k = smooth((t - kLiftSeconds) / kStrikeSeconds);
             pose(engine::lerp(RaisedPosition, StruckPosition, k), engine::nlerp(raised, struck, k));
@@ -53,7 +56,8 @@ void AxeSwing::update() {
     }
     if (settle_ >= 1)
         return;
-    settle_ = std::min(1.0f, settle_ + static_cast<float>(world().time().deltaTime) / kSettleSeconds);
+    settle_ =
+        std::min(1.0f, settle_ + static_cast<float>(world().time().deltaTime) / kSettleSeconds);
     const float k = smooth(settle_);
     pose(engine::lerp(StruckPosition, restPosition_, k), engine::nlerp(struck, restRotation_, k));
 }

@@ -14,7 +14,7 @@ public:
     void start() override;
     void update() override;
 
-    engine::Ref<engine::Animator> Character;  // whose "Hit" parameter swings the axe
+    engine::Ref<engine::Animator> Character;          // whose "Hit" parameter swings the axe
     engine::Vec3 RaisedPosition{0.1f, 1.55f, 0.05f};  // local, over the shoulder
     engine::Vec3 RaisedAngles{-25, 0, 0};
     engine::Vec3 StruckPosition{0.05f, 0.95f, 0.5f};  // local, the head on the block

@@ -5,8 +5,7 @@
 
 void Cow::ShowMilking(bool held) {
     presentOrSkip("Cow.IKAnim", animReported_, [&] { IKAnim->setEnabled(held); });
-    presentOrSkip("Cow.MilkParticle", particleReported_,
-                  [&] { MilkParticle->setActive(held); });
+    presentOrSkip("Cow.MilkParticle", particleReported_, [&] { MilkParticle->setActive(held); });
 }
 
 void Cow::describe(engine::TypeBuilder<Cow>& t) {

@@ -13,7 +13,7 @@ class Cow : public engine::ComponentOf<Cow> {
 public:
     const char* typeName() const override { return "Cow"; }
 
-    engine::Ref<engine::Animator> IKAnim;    // enabled only while the button is held
+    engine::Ref<engine::Animator> IKAnim;      // enabled only while the button is held
     engine::Ref<engine::Object> MilkParticle;  // active only while the button is held
     engine::Authored<GameplayEvents> OnComplete;
 

@@ -15,7 +15,8 @@ void IKHandler::onAnimatorIK(engine::Animator& character) {
         engine::Object* marker = entry.IKTransform.get();
         if (!marker)
             throw engine::AuthoringError("IKHandler.IKHandles[" + std::to_string(i) + "] (" +
-                                         entry.Name + ") has no IKTransform; the entries after it get no goals");
+                                         entry.Name +
+                                         ") has no IKTransform; the entries after it get no goals");
         const float weight = entry.IKActive ? 1.0f : 0.0f;
         character.setIKPositionWeight(entry.IKGoal, weight);
         character.setIKRotationWeight(entry.IKGoal, weight);

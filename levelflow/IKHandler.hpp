@@ -26,10 +26,18 @@ public:
 
     void ToggleLookIK(bool toggle) { LookIK = toggle; }
     // The first entry driving that limb takes the marker; without one nothing changes.
-    void SetLeftHandIK(engine::Object& marker) { setGoalMarker(engine::AvatarIKGoal::LeftHand, marker); }
-    void SetRightHandIK(engine::Object& marker) { setGoalMarker(engine::AvatarIKGoal::RightHand, marker); }
-    void SetLeftFootIK(engine::Object& marker) { setGoalMarker(engine::AvatarIKGoal::LeftFoot, marker); }
-    void SetRightFootIK(engine::Object& marker) { setGoalMarker(engine::AvatarIKGoal::RightFoot, marker); }
+    void SetLeftHandIK(engine::Object& marker) {
+        setGoalMarker(engine::AvatarIKGoal::LeftHand, marker);
+    }
+    void SetRightHandIK(engine::Object& marker) {
+        setGoalMarker(engine::AvatarIKGoal::RightHand, marker);
+    }
+    void SetLeftFootIK(engine::Object& marker) {
+        setGoalMarker(engine::AvatarIKGoal::LeftFoot, marker);
+    }
+    void SetRightFootIK(engine::Object& marker) {
+        setGoalMarker(engine::AvatarIKGoal::RightFoot, marker);
+    }
     // An index outside the list changes nothing and writes one error line.
     void TurnOnIK(int index) { setActive(index, true); }
     void TurnOffIK(int index) { setActive(index, false); }

@@ -36,9 +36,9 @@ namespace {
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 constexpr float kTwoPi = 6.28318530717959f;
-constexpr float kWalkingSpeed = 1.5f;   // metres per second at which the swing is full
-constexpr float kPaceEasing = 6;        // per second, toward the pace of the moment
-constexpr float kLongestStep = 2;       // metres in one frame: a jump, not a walk
+constexpr float kWalkingSpeed = 1.5f;  // metres per second at which the swing is full
+constexpr float kPaceEasing = 6;       // per second, toward the pace of the moment
+constexpr float kLongestStep = 2;      // metres in one frame: a jump, not a walk
 
 Quat rotationOf(const Ref<Object>& part) {
     const Object* o = part.get();
@@ -58,10 +58,14 @@ bool complete(const RigLimb& limb) {
 
 RigLimb& LimbRig::limb(AvatarIKGoal goal) {
     switch (goal) {
-        case AvatarIKGoal::LeftFoot: return leftLeg;
-        case AvatarIKGoal::RightFoot: return rightLeg;
-        case AvatarIKGoal::LeftHand: return leftArm;
-        case AvatarIKGoal::RightHand: break;
+        case AvatarIKGoal::LeftFoot:
+            return leftLeg;
+        case AvatarIKGoal::RightFoot:
+            return rightLeg;
+        case AvatarIKGoal::LeftHand:
+            return leftArm;
+        case AvatarIKGoal::RightHand:
+            break;
     }
     return rightArm;
 }
@@ -152,8 +156,7 @@ void LimbRig::reach(AvatarIKGoal goal, const IkGoal& ik) {
         const float lowerLength = distance(lower.position(), end.position());
         const Vec3 target = lerp(end.position(), ik.position, ik.positionWeight);
         const Quat rig = object().transform().rotation();
-        const TwoBonePose pose =
-            solveTwoBone(root, upperLength, lowerLength, target, rig * l.bend);
+        const TwoBonePose pose = solveTwoBone(root, upperLength, lowerLength, target, rig * l.bend);
         const Vec3 front = rig * Vec3::forward();
         upper.setRotation(boneRotation(pose.joint - pose.root, front));
         lower.setRotation(boneRotation(pose.end - pose.joint, front));

@@ -1,7 +1,8 @@
 // The game's own scenes, played from the first scene of the build list as a player meets them:
 // the splash hands over to the farm through the loading screen, every field level is played to
-// its complete panel by taking the tractor's tool over each patch in turn, and the panel's
-// buttons are tapped through the pointer, so a button hidden under another widget fails here.
+// its complete panel by taking the tractor's tool over each patch in turn, the farmyard by
+// holding the milk button and tapping the chop button, and the panel's buttons are tapped
+// through the pointer, so a button hidden under another widget fails here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,22 +73,40 @@ protected:
         ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
         return done();
     }
-    // The gameplay scene is up, past its loading screen, and the level's task has begun.
+    // The gameplay scene is up, past its loading screen, and the level's task has begun: the
+    // field's progress bar or the farmyard's first marker is up.
     bool atCurrentLevel() {
         return scenes.activeScene() && scenes.activeScene()->name() == "Gameplay" &&
-               shown("HUD/HUDCanvas/Progress") &&
+               (shown("HUD/HUDCanvas/Progress") || shown("Levels/Farmyard/CowMarker")) &&
                !shown("PersistentManagers/LoadingCanvas/LoadingScreen");
     }
 
+    engine::Vec2 middleOf(const std::string& path) {
+        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
+        return {(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+    }
     // A finger down and up on the middle of a widget, as the player taps it.
     void tap(const std::string& path) {
         ASSERT_TRUE(shown(path)) << path << " is not on screen";
-        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
-        const engine::Vec2 middle{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+        const engine::Vec2 middle = middleOf(path);
         world.ui().pointer().press(0, middle);
         world.runFrame();
         world.ui().pointer().release(0, middle);
         world.runFrame();
+    }
+    // A finger kept on a widget for `seconds`, then lifted.
+    void hold(const std::string& path, double seconds) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Vec2 middle = middleOf(path);
+        world.ui().pointer().press(0, middle);
+        world.runSeconds(seconds);
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+    // The walker carried onto a marker, as walking there would bring him.
+    void walkTo(const std::string& marker) {
+        object("Farmer").transform().setPosition(object(marker).transform().position());
+        frames(3);
     }
 
     // Takes the tool over every patch of the level's field, one after the other, and checks the
@@ -116,6 +135,53 @@ protected:
         }
     }
 
+    // The farmyard: footprints to the cow, milking by holding the button (a release only
+    // pauses), footprints to the woodpile, five chops, then the cut-scene.
+    void playFarmyard() {
+        EXPECT_TRUE(shown("Farmer") && shown("Cameras/WalkCamera")) << "on foot from the start";
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                             "the objective to be typed"));
+        tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+        EXPECT_TRUE(shown("Levels/Farmyard/CowTrail")) << "footprints lead to the cow";
+        EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
+
+        walkTo("Levels/Farmyard/CowMarker");
+        EXPECT_TRUE(shown("HUD/HUDCanvas/MilkButton") && shown("HUD/HUDCanvas/MilkProgress"));
+        EXPECT_FALSE(shown("Levels/Farmyard/CowTrail"));
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/HelpDialog"); }, 60, "how to milk"));
+        tap("HUD/Panels/HelpDialog/Card/CloseButton");
+        const std::string milkText = "HUD/HUDCanvas/MilkProgress/Percent";
+        EXPECT_EQ(text(milkText), "0%");
+        hold("HUD/HUDCanvas/MilkButton", 2.25);  // ticks at once and every 0.5 s: five of them
+        EXPECT_EQ(text(milkText), "25%");
+        EXPECT_TRUE(shown("Levels/Farmyard/Cow/Milk")) << "until the next tick sees the release";
+        frames(60);
+        EXPECT_EQ(text(milkText), "25%") << "let go: the milking waits";
+        EXPECT_FALSE(shown("Levels/Farmyard/Cow/Milk"));
+        hold("HUD/HUDCanvas/MilkButton", 8);
+        EXPECT_EQ(text(milkText), "100%");
+        ASSERT_TRUE(runUntil([&] { return shown("Levels/Farmyard/WoodTrail"); }, 120,
+                             "footprints to the woodpile"));
+        EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
+
+        walkTo("Levels/Farmyard/WoodMarker");
+        EXPECT_TRUE(shown("Farmer/Axe") && shown("HUD/HUDCanvas/ChopButton"));
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/HelpDialog"); }, 60, "how to chop"));
+        tap("HUD/Panels/HelpDialog/Card/CloseButton");
+        for (const char* after : {"20%", "40%", "60%", "80%", "100%"}) {
+            ASSERT_TRUE(runUntil([&] { return shown("HUD/HUDCanvas/ChopButton"); }, 240,
+                                 "the chop button after a swing"));
+            tap("HUD/HUDCanvas/ChopButton");
+            EXPECT_FALSE(shown("HUD/HUDCanvas/ChopButton")) << "hidden while the axe swings";
+            frames(100);
+            EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), after);
+        }
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
+                             "the cut-scene and the complete panel"));
+        EXPECT_TRUE(shown("Cutscenes/FarmyardDone/Content/Camera"));
+        EXPECT_FALSE(shown("Farmer/Axe")) << "put away";
+    }
+
     static std::string materialOf(const engine::Object& patch) {
         return patch.getComponent<engine::MeshRenderer>()->sharedMaterial()->name();
     }
@@ -134,7 +200,7 @@ struct FieldLevel {
     const char* look;
 };
 
-TEST_F(FarmScenesTest, EveryFieldLevelPlaysToItsCompletePanelAndNextGoesOn) {
+TEST_F(FarmScenesTest, EveryLevelPlaysToItsCompletePanelAndNextGoesOn) {
     const FieldLevel levels[] = {
         {"Plough", "REWARD: 100",
          [](const engine::Object& p) {
@@ -159,9 +225,7 @@ TEST_F(FarmScenesTest, EveryFieldLevelPlaysToItsCompletePanelAndNextGoesOn) {
         {"Reap", "REWARD: 200", [](const engine::Object& p) { return !p.activeSelf(); },
          "wheat taken away"},
     };
-    for (int position = 0; position < 5; ++position) {
-        const FieldLevel& level = levels[position];
-        SCOPED_TRACE(level.parent);
+    auto playField = [&](const FieldLevel& level) {
         ASSERT_TRUE(shown(std::string("Levels/") + level.parent));
         EXPECT_TRUE(shown("Tractor") && !shown("Farmer")) << "driving from the start";
         EXPECT_TRUE(shown("Markers/FieldGate")) << "the route line has a goal";
@@ -183,6 +247,20 @@ TEST_F(FarmScenesTest, EveryFieldLevelPlaysToItsCompletePanelAndNextGoesOn) {
         EXPECT_FALSE(shown("HUD/HUDCanvas")) << "the cut-scene put the driving HUD away";
         EXPECT_TRUE(shown("Cutscenes/FieldDone/Content/Camera"));
         EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"), level.reward);
+    };
+    // The field levels in the order met, with the farmyard at position 3.
+    const FieldLevel* order[] = {&levels[0], &levels[1], &levels[2],
+                                 nullptr,    &levels[3], &levels[4]};
+    for (int position = 0; position < 6; ++position) {
+        const FieldLevel* field = order[position];
+        SCOPED_TRACE(field ? field->parent : "Farmyard");
+        if (field) {
+            playField(*field);
+        } else {
+            ASSERT_TRUE(shown("Levels/Farmyard"));
+            playFarmyard();
+            EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"), "REWARD: 150");
+        }
         EXPECT_TRUE(shown("PersistentManagers/TopBarCanvas/CoinBox"));
         frames(60);  // the fade clears off the panel
         EXPECT_FALSE(shown("HUD/Fades/TaskFade"));
@@ -193,10 +271,10 @@ TEST_F(FarmScenesTest, EveryFieldLevelPlaysToItsCompletePanelAndNextGoesOn) {
         ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the next level to start"));
     }
     // Every level but the last was completed while another was still locked: paid twice.
-    EXPECT_EQ(StaticVariables::TotalCoins(), 2 * (100 + 120 + 140 + 160) + 200);
-    EXPECT_EQ(StaticVariables::UnlockedLevels(), 5);
+    EXPECT_EQ(StaticVariables::TotalCoins(), 2 * (100 + 120 + 140 + 150 + 160) + 200);
+    EXPECT_EQ(StaticVariables::UnlockedLevels(), 6);
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field")
-        << "position 5 starts the second season";
+        << "position 6 starts the second season";
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
