@@ -20,6 +20,8 @@ struct GameOptions {
     std::optional<std::string> screenshot;  // PNG of the last frame
     std::optional<std::uint64_t> seed;
     bool stats = false;  // frame-time summary at the end
+    int windowWidth = 1280;
+    int windowHeight = 720;
 };
 
 // The game's flags on the top-level command line.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
@@ -49,12 +51,16 @@ std::string firstScene(const engine::SceneManager& scenes, const GameOptions& op
 struct RunStats {
     engine::FrameStats frames;
     double firstFrameMs = -1;  // process start to the first frame showing the first scene
+    // Past the start-up (shaders, the first scene's files), no frame should stall.
+    double maxAfterFirstSecondMs = 0;
 };
 
 void printStats(const RunStats& run, const char* backend) {
     engine::FrameStats::Summary s = run.frames.summary();
-    std::printf("stats (%s): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms", backend,
-                s.frames, s.medianMs, s.p95Ms, s.maxMs);
+    std::printf(
+        "stats (%s): %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms (%.2f ms after "
+        "the first second)",
+        backend, s.frames, s.medianMs, s.p95Ms, s.maxMs, run.maxAfterFirstSecondMs);
     if (run.firstFrameMs >= 0)
         std::printf("; first frame shown %.0f ms after start", run.firstFrameMs);
     std::printf("\n");
@@ -72,7 +78,10 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     std::unique_ptr<engine::Backend> backend = options.headless
                                                    ? engine::makeHeadlessBackend()
                                                    : engine::makeDesktopBackend(common.contentDir);
-    if (!backend->create({})) {
+    engine::WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    if (!backend->create(window)) {
         engine::Prefs::setStore(nullptr);
         return 1;
     }
@@ -87,7 +96,10 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
             status = 2;
         } else {
             scenes.loadScene(scene);
-            RunStats run;
+            // Frame times are kept only when they are asked for.
+            std::optional<RunStats> run;
+            if (options.stats)
+                run.emplace();
             bool screenshotTaken = false;
 
             // Loop: input, frame, sound, draw.
@@ -96,22 +108,33 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                 if (!backend->pollInput(world))
                     break;
                 world.runFrame();
+                if (frame == 1 && !scenes.activeScene()) {
+                    // The load logged every error of the file; nothing is left to play.
+                    engine::log::error("the first scene, " + scene + ", could not be loaded");
+                    status = 2;
+                    break;
+                }
                 backend->playAudio(world);
                 backend->draw(world);
                 if (options.screenshot && options.frames && frame == *options.frames)
                     screenshotTaken = backend->writeScreenshot(*options.screenshot);
                 backend->present();
-                run.frames.record(millisecondsSince(started));
-                if (run.firstFrameMs < 0 && scenes.activeScene())
-                    run.firstFrameMs = millisecondsSince(processStart);
+                if (run) {
+                    const double frameMs = millisecondsSince(started);
+                    run->frames.record(frameMs);
+                    if (millisecondsSince(processStart) > 1000.0)
+                        run->maxAfterFirstSecondMs = std::max(run->maxAfterFirstSecondMs, frameMs);
+                    if (run->firstFrameMs < 0 && scenes.activeScene())
+                        run->firstFrameMs = millisecondsSince(processStart);
+                }
             }
             // Closed before the last frame: the picture is the world as it was left.
             if (options.screenshot && !screenshotTaken) {
                 backend->draw(world);
                 backend->writeScreenshot(*options.screenshot);
             }
-            if (options.stats)
-                printStats(run, backend->name());
+            if (run && status == 0)
+                printStats(*run, backend->name());
         }
     }
 

@@ -18,6 +18,10 @@ void addGameOptions(CLI::App& app, GameOptions& options) {
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
     app.add_option("--seed", options.seed, "seed of the game's random numbers");
+    app.add_option("--width", options.windowWidth, "width of the window, in pixels")
+        ->check(CLI::Range(160, 7680));
+    app.add_option("--height", options.windowHeight, "height of the window, in pixels")
+        ->check(CLI::Range(120, 4320));
     app.add_flag("--stats", options.stats,
                  "print a frame-time summary (median, p95, max) and the time to the first frame");
 }

@@ -4,6 +4,7 @@
 #include "activities/AnimHandler.hpp"
 #include "activities/TimeHandler.hpp"
 #include "ads/AdmobManager.hpp"
+#include "core/Coins.hpp"
 #include "core/RequireInstance.hpp"
 #include "core/StaticVariables.hpp"
 #include "levelflow/GameManager.hpp"
@@ -65,14 +66,14 @@ void GameManager::LevelComplete() {
     LevelHandler& levels = requireInstance<LevelHandler>("LevelHandler");
     const int reward = levels.CurrentLevel().Reward;
     holdCountdown();
-    StaticVariables::TotalCoins(StaticVariables::TotalCoins() + reward);
+    coins::addSaved(reward);
     requireInstance<UIHandler>("UIHandler")
         .RewardText->setText("REWARD: " + std::to_string(reward));
     playJingle(&SoundHandler::LevelComplete);
     // While some levels are still locked, any completion (a replay of an early level too)
     // pays double and unlocks the next position. The limit is the number of level records.
     if (StaticVariables::UnlockedLevels() < static_cast<int>(levels.Levels->size())) {
-        StaticVariables::TotalCoins(StaticVariables::TotalCoins() + reward);
+        coins::addSaved(reward);
         StaticVariables::UnlockedLevels(StaticVariables::UnlockedLevels() + 1);
     }
     requireInstance<UIHandler>("UIHandler").CompletePanel->setActive(true);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves the engine core and the game compile for the browser with Debian 12's emscripten 3.1.6
 # (clang 14, libc++ 13): every .cpp of platform/ (less the native-only backings) and of the game
-# folders is compiled to a wasm object. Nothing is linked yet.
+# folders is compiled to a wasm object, and so is Bullet (LinearMath, BulletCollision,
+# BulletDynamics) from Debian's source package (scripts/bullet-source.sh). Nothing is linked yet.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$repo/build/browser"
@@ -21,11 +22,14 @@ portable_headers="$out/include"
 mkdir -p "$portable_headers"
 ln -sfn /usr/include/nlohmann "$portable_headers/nlohmann"
 
+# Bullet is compiled from its sources, and the engine sees those headers rather than the host's.
+bullet="$("$repo/scripts/bullet-source.sh")"
+
 # -std=c++20 is all clang 14 needs for coroutines (-fcoroutines-ts is for older modes); libc++ 13
 # has them only as std::experimental, which platform/coroutine.hpp picks, and clang warns on
 # every use that LLVM 15 drops that spelling.
 flags=(
-    -std=c++20 -fexceptions -I"$repo" -isystem "$portable_headers"
+    -std=c++20 -fexceptions -I"$repo" -isystem "$portable_headers" -isystem "$bullet/src"
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     -Wno-deprecated-experimental-coroutine
 )
@@ -55,6 +59,26 @@ Probe probe() {
 CPP
 em++ "${flags[@]}" -c "$probe" -o "$out/coroutine_probe.o"
 echo "check-browser-build: platform/coroutine.hpp works under $(em++ --version | head -n 1)"
+
+# Bullet's own three unity sources, each rebuilt only when it is newer than its object. Its code
+# is not ours: its warnings are not shown.
+bullet_objects="$out/bullet"
+mkdir -p "$bullet_objects"
+compile_bullet() {
+    local objects="$1" tree="$2" source="$3"
+    local object
+    object="$objects/$(basename "${source%.cpp}").o"
+    [[ "$object" -nt "$source" ]] && return 0
+    em++ -std=c++17 -O2 -w -I"$tree/src" -c "$source" -o "$object"
+}
+export -f compile_bullet
+if ! printf '%s\0' "$bullet/src/btLinearMathAll.cpp" "$bullet/src/btBulletCollisionAll.cpp" \
+    "$bullet/src/btBulletDynamicsAll.cpp" |
+    xargs -0 -n 1 -P 3 bash -c 'compile_bullet "$1" "$2" "$3"' _ "$bullet_objects" "$bullet"; then
+    echo "check-browser-build: Bullet does not compile for the browser (see above)" >&2
+    exit 1
+fi
+echo "check-browser-build: Bullet compiles for the browser ($bullet)"
 
 # The desktop backend needs SDL2 and GLES, the store SQLite: native only. The headless backend
 # is plain C++ and is checked like the rest.

@@ -9,6 +9,8 @@ packages=(
     build-essential g++ cmake ninja-build pkg-config git
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # solid physics (Bullet); dpkg-dev lets scripts/bullet-source.sh fetch its sources
+    libbullet-dev dpkg-dev
     # preference store
     libsqlite3-dev
     # content files, command line

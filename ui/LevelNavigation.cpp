@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/AdmobManager.hpp"
+#include "core/Coins.hpp"
 #include "core/PrefsConstants.hpp"
 #include "core/RequireInstance.hpp"
 #include "core/StaticVariables.hpp"
@@ -75,7 +76,7 @@ void UIHandler::DoubleReward() {
 void UIHandler::DoubleRwd() {
     // The coin box shows the new total at its next refresh.
     const int reward = requireInstance<LevelHandler>("LevelHandler").CurrentLevel().Reward;
-    StaticVariables::TotalCoins(StaticVariables::TotalCoins() + 2 * reward);
+    coins::addSaved(2LL * reward);
 }
 
 void UIHandler::SkipLevel() {
@@ -93,7 +94,7 @@ void UIHandler::SkippingLevel() {
     stopMusic();
     const LevelHandler& levels = requireInstance<LevelHandler>("LevelHandler");
     if (StaticVariables::UnlockedLevels() < static_cast<int>(levels.Levels->size())) {
-        StaticVariables::TotalCoins(StaticVariables::TotalCoins() + levels.CurrentLevel().Reward);
+        coins::addSaved(levels.CurrentLevel().Reward);
         StaticVariables::UnlockedLevels(StaticVariables::UnlockedLevels() + 1);
     }
     advanceSelectedLevel();

@@ -20,6 +20,11 @@ constexpr float kSharpTurnDegrees = 30;
 constexpr float kFullLockDegrees = 20;
 // How long one backing-up lasts at most.
 constexpr double kReverseSeconds = 2.5;
+// Gas on and slower than this for kPinnedSeconds: the vehicle is held by something solid.
+constexpr float kPinnedSpeed = 0.3f;
+constexpr double kPinnedSeconds = 0.6;
+// How long backing off a solid lasts.
+constexpr double kBackOffSeconds = 1.5;
 // The share of the top speed used on the straight.
 constexpr float kCruiseShare = 0.6f;
 
@@ -51,6 +56,8 @@ DriveIntent Driver::toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 ta
                             (stopWithin <= 0 || distance > stopWithin);
     const float steerToward = std::clamp(bearing / kFullLockDegrees, -1.0f, 1.0f);
 
+    if (now < backingOffUntil_)
+        return {0, 1, bearing > 0 ? -1.0f : 1.0f};
     if (now < reversingUntil_) {
         if (!insideTurn && off < 45)
             reversingUntil_ = -1;
@@ -76,7 +83,24 @@ DriveIntent Driver::toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 ta
         intent.throttle = 1;
     else if (speed > wanted + 1.0f || (wanted == 0 && speed > 0.1f))
         intent.brake = 1;
+    if (pinned(intent, speed, now)) {
+        backingOffUntil_ = now + kBackOffSeconds;
+        return {0, 1, bearing > 0 ? -1.0f : 1.0f};
+    }
     return intent;
+}
+
+bool Driver::pinned(const DriveIntent& intent, float speed, double now) {
+    if (intent.throttle <= 0 || std::fabs(speed) >= kPinnedSpeed) {
+        pinnedSince_ = -1;
+        return false;
+    }
+    if (pinnedSince_ < 0)
+        pinnedSince_ = now;
+    if (now - pinnedSince_ < kPinnedSeconds)
+        return false;
+    pinnedSince_ = -1;
+    return true;
 }
 
 }  // namespace farm::autopilot

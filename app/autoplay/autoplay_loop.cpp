@@ -76,6 +76,11 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
         }
         world.runFrame();
         ++result.frames;
+        if (result.frames == 1 && !engine::SceneManager::of(world)->activeScene()) {
+            engine::log::error("autoplay: the first scene could not be loaded");
+            result.status = 2;
+            break;
+        }
         backend.playAudio(world);
         if (windowed && secondsSince(lastPicture) >= kPictureSeconds) {
             backend.draw(world);

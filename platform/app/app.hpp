@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/random.hpp"
+#include "platform/app/wall_clock.hpp"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ struct ScreenSize {
 };
 
 // What the game asks of the application around it: the screen, keeping it awake, outgoing
-// links, quitting, who the app is, and random numbers. Headless, requests are recorded; a
+// links, quitting, who the app is, random numbers and the date. Headless, requests are recorded; a
 // backend installs hooks that carry them out.
 class App {
 public:
@@ -49,6 +50,9 @@ public:
     }
 
     Random& random() { return random_; }
+    // The date of the device's calendar (the daily reward counts its days).
+    WallClock& wallClock() { return wallClock_; }
+    const WallClock& wallClock() const { return wallClock_; }
 
 private:
     ScreenSize screen_;
@@ -58,6 +62,7 @@ private:
     bool quitRequested_ = false;
     std::string packageIdentifier_ = "com.greenacre.farm";
     Random random_;
+    WallClock wallClock_;
 };
 
 }  // namespace engine

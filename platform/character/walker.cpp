@@ -25,6 +25,8 @@ bool Walker::running() const {
 }
 
 void Walker::onDisable() {
+    body_.detach();
+    velocity_ = {};
     moveInput_ = {};
     speed_ = 0;
 }
@@ -76,13 +78,27 @@ void Walker::update() {
     speed_ = length(velocity);
     tellAnimator(speed_ <= 0 ? 0 : run ? 2 : 1);
     tellBody(velocity);
+    velocity_ = velocity;
 
     Transform& transform = object().transform();
-    Vec3 position = transform.position() + velocity * dt;
-    position.y = groundHeight;
-    transform.setPosition(position);
+    if (!body_.attached() && !body_.attach(object(), MoverShape::Kind::Capsule, mass)) {
+        Vec3 position = transform.position() + velocity * dt;
+        position.y = groundHeight;
+        transform.setPosition(position);
+    }
     if (speed_ > 0 && dt > 0)
         face(direction, dt);
+}
+
+void Walker::fixedUpdate() {
+    // A solid walker goes where the solid world lets it, one physics step at a time.
+    if (!body_.attached())
+        return;
+    const Transform& transform = object().transform();
+    const auto dt = static_cast<float>(world().time().fixedDeltaTime);
+    Vec3 position = transform.position() + velocity_ * dt;
+    position.y = groundHeight;
+    body_.move(position, transform.rotation());
 }
 
 void Walker::describe(TypeBuilder<Walker>& t) {
@@ -91,6 +107,7 @@ void Walker::describe(TypeBuilder<Walker>& t) {
         .field("runSpeed", &Walker::runSpeed)
         .field("turnSpeed", &Walker::turnSpeed)
         .field("groundHeight", &Walker::groundHeight)
+        .field("mass", &Walker::mass)
         .field("walkSet", &Walker::walkSet)
         .field("runSet", &Walker::runSet)
         .field("paceParameter", &Walker::paceParameter)

@@ -4,6 +4,7 @@
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/math.hpp"
+#include "platform/physics/solid_mover.hpp"
 #include "platform/ref.hpp"
 
 namespace engine {
@@ -15,10 +16,15 @@ class Object;
 // animator plays the movement set named `runSet` (the HUD's run button swaps the set). An
 // animator whose set has the integer parameter named `paceParameter` is told the pace: 0
 // standing, 1 walking, 2 running.
+//
+// With a solid box collider of its own the walker is an upright capsule in the solid world
+// (fitted inside the box): it cannot pass through buildings, fences or trees and slides along
+// them; it then moves on the physics steps. Without one it moves its object on each update.
 class Walker : public ComponentOf<Walker> {
 public:
     const char* typeName() const override { return "Walker"; }
     void update() override;
+    void fixedUpdate() override;
     void onDisable() override;
 
     // Stick or keys, x right and y forward, each -1..1; held until changed. The HUD's joystick
@@ -42,6 +48,7 @@ public:
     float runSpeed = 5;
     float turnSpeed = 720;  // degrees per second toward the way it moves
     float groundHeight = 0;
+    float mass = 80;  // kg, against other bodies in the solid world
     std::string walkSet;
     std::string runSet;
     std::string paceParameter = "Pace";
@@ -53,6 +60,8 @@ private:
     void tellBody(Vec3 velocity) const;
 
     Vec2 moveInput_{};
+    Vec3 velocity_{};
+    SolidMover body_;
     bool running_ = false;
     float speed_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "platform/content/assets.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/content_file.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/content/value_reader.hpp"
 
@@ -70,8 +68,8 @@ const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::st
         return nullptr;
     }
     std::filesystem::path file = root_ / name;
-    if (!std::filesystem::is_regular_file(file)) {
-        error = "asset file \"" + name + "\" does not exist under " + root_.string();
+    if (std::string problem = contentFileProblem(file); !problem.empty()) {
+        error = "asset file " + excerpt(name) + " " + problem + " under " + root_.string();
         return nullptr;
     }
     std::unique_ptr<Asset> asset;
@@ -97,14 +95,15 @@ const Asset* Assets::load(const TypeInfo& type, const std::string& name, std::st
 std::unique_ptr<Asset> Assets::readJsonAsset(const TypeInfo& type, const std::string& name,
                                              std::string& error,
                                              std::vector<ContentError>* fileErrors) {
-    std::ifstream in(root_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     Diagnostics diagnostics(name);
     JsonPath path;
-    JsonParseResult parsed = parseJson(text.str());
+    std::string text, problem;
+    const bool read = readContentFile(root_ / name, text, problem);
+    JsonParseResult parsed = parseJson(read ? text : std::string());
     std::unique_ptr<Asset> asset = type.createAsset();
-    if (!parsed.ok)
+    if (!read)
+        diagnostics.error({1, 1}, path, "cannot read the file: it " + problem);
+    else if (!parsed.ok)
         diagnostics.error(parsed.errorPos, path, parsed.error);
     else if (!parsed.root.isObject())
         diagnostics.error(parsed.root.pos, path,

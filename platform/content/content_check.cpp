@@ -17,7 +17,8 @@ std::vector<std::filesystem::path> sceneFilesUnder(const std::filesystem::path& 
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file() && name.size() > std::string(kSceneSuffix).size() &&
+        std::error_code statusError;
+        if (it->is_regular_file(statusError) && name.size() > std::string(kSceneSuffix).size() &&
             name.compare(name.size() - std::string(kSceneSuffix).size(), std::string::npos,
                          kSceneSuffix) == 0)
             found.push_back(it->path());

@@ -51,9 +51,12 @@ private:
 };
 
 // Collects the errors of one file. The same complaint at the same place is kept once, so a
-// mistake inside a template is reported once however many copies the scene makes of it.
+// mistake inside a template is reported once however many copies the scene makes of it. Past
+// kMaxErrors one line says that more were found.
 class Diagnostics {
 public:
+    static constexpr std::size_t kMaxErrors = 100;
+
     explicit Diagnostics(std::string file) : file_(std::move(file)) {}
 
     void error(SourcePos pos, const JsonPath& path, std::string message);
@@ -65,10 +68,16 @@ public:
     const std::string& file() const { return file_; }
 
 private:
+    bool full(SourcePos pos);
+
     std::string file_;
     std::vector<ContentError> errors_;
     std::set<std::tuple<int, int, std::string>> seen_;
 };
+
+// `text` in double quotes for an error line, cut to its first few dozen characters (and how
+// long it really was) so that a line never carries a whole paragraph of the input.
+std::string excerpt(std::string_view text);
 
 // "allowed: A, B, C" for short lists; for long ones the few closest to `wrong`, and how many
 // others there are.

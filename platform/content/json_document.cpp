@@ -2,6 +2,9 @@
 
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "platform/content/content_error.hpp"
 
 namespace engine {
 
@@ -216,14 +219,12 @@ public:
     bool start_array(std::size_t) override { return open(JsonValue::Type::Array); }
     bool end_array() override { return close(); }
     bool key(string_t& name) override {
-        JsonValue& object = stack_.back();
-        for (const JsonMember& m : object.members)
-            if (m.key == name) {
-                errorPos_ = tracker_.valueStart();
-                error_ = "the key \"" + name + "\" appears twice in one object";
-                return false;
-            }
-        object.members.push_back({std::move(name), tracker_.valueStart(), {}});
+        if (!keys_[stack_.size() - 1].insert(name).second) {
+            errorPos_ = tracker_.valueStart();
+            error_ = "the key " + excerpt(name) + " appears twice in one object";
+            return false;
+        }
+        stack_.back().members.push_back({std::move(name), tracker_.valueStart(), {}});
         return true;
     }
     bool parse_error(std::size_t, const std::string&,
@@ -247,10 +248,20 @@ private:
         return v;
     }
     bool open(JsonValue::Type type) {
+        if (stack_.size() >= kMaxJsonDepth) {
+            errorPos_ = tracker_.structural();
+            error_ =
+                "objects and arrays nest more than " + std::to_string(kMaxJsonDepth) + " deep here";
+            return false;
+        }
         JsonValue v;
         v.type = type;
         v.pos = tracker_.structural();
         stack_.push_back(std::move(v));
+        // Only objects look keys up; the set of an array stays empty.
+        if (keys_.size() < stack_.size())
+            keys_.emplace_back();
+        keys_[stack_.size() - 1].clear();
         return true;
     }
     bool close() {
@@ -274,11 +285,28 @@ private:
         std::size_t colon =
             column == std::string::npos ? std::string::npos : what.find(": ", column);
         std::string message = colon == std::string::npos ? what : what.substr(colon + 2);
+        if (message.rfind("[json.exception.", 0) == 0 && message.find("] ") != std::string::npos)
+            message.erase(0, message.find("] ") + 2);
+        // The lexer quotes the whole token it gave up on, which may be the rest of the file.
+        const std::string lastRead = "; last read: '";
+        std::size_t quoted = message.rfind(lastRead);
+        if (quoted != std::string::npos) {
+            const std::size_t from = quoted + lastRead.size();
+            std::size_t to = message.rfind('\'');
+            if (to == std::string::npos || to < from)
+                to = message.size();
+            const std::string rest = to < message.size() ? message.substr(to + 1) : "";
+            message = message.substr(0, quoted) +
+                      "; last read: " + excerpt(std::string_view(message).substr(from, to - from)) +
+                      rest;
+        }
         return message;
     }
 
     const PositionTracker& tracker_;
     std::vector<JsonValue> stack_;
+    // The keys seen so far in each open object, one set per level of nesting, reused.
+    std::vector<std::unordered_set<std::string>> keys_;
 };
 
 }  // namespace

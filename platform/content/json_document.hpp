@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ struct JsonParseResult {
     SourcePos errorPos;
     std::string error;
 };
+
+// Objects and arrays inside each other deeper than this are a parse error, so no later reader
+// walks the tree deeper than this either.
+inline constexpr std::size_t kMaxJsonDepth = 128;
 
 // Parses JSON with // and /* */ comments allowed. A repeated key in one object is a parse error.
 JsonParseResult parseJson(std::string_view text);

@@ -106,6 +106,8 @@ std::string objectNameProblem(std::string_view name) {
         return "object names cannot contain '/' or ':' (they separate path steps and types)";
     if (name.front() == '@')
         return "object names cannot start with '@'";
+    if (name.size() > kMaxObjectNameBytes)
+        return "object names are at most " + std::to_string(kMaxObjectNameBytes) + " bytes long";
     return {};
 }
 

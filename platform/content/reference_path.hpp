@@ -22,6 +22,7 @@ bool splitReference(std::string_view text, ReferenceText& out);
 Object* findByPath(std::string_view path, const std::vector<Object*>& roots, Object* holder,
                    std::string& error);
 
+inline constexpr std::size_t kMaxObjectNameBytes = 200;
 // Why `name` cannot name an object in a path, or empty when it can.
 std::string objectNameProblem(std::string_view name);
 

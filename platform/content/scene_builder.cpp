@@ -13,6 +13,10 @@ namespace engine {
 namespace {
 
 constexpr long long kMaxGridCopies = 10000;
+// Bounds on what one scene file may make, however its templates and grids multiply: the shipped
+// scenes hold a few thousand objects at most, nested a dozen deep.
+constexpr std::size_t kMaxSceneObjects = 200000;
+constexpr int kMaxObjectDepth = 64;
 
 std::string keyList(std::initializer_list<std::string_view> a,
                     std::initializer_list<std::string_view> b) {
@@ -59,8 +63,8 @@ void SceneBuilder::buildObjects(Scene& scene) {
     for (const JsonMember& m : document_.members)
         if (m.key != "objects" && m.key != "templates") {
             PathStep step(path_, m.key);
-            error(m.keyPos, "unknown key \"" + m.key +
-                                "\" at the top of a scene file; allowed: templates, objects");
+            error(m.keyPos, "unknown key " + excerpt(m.key) +
+                                " at the top of a scene file; allowed: templates, objects");
         }
     if (const JsonValue* templates = document_.find("templates")) {
         PathStep step(path_, "templates");
@@ -90,7 +94,7 @@ void SceneBuilder::readTemplates(const JsonValue& templates) {
     for (const JsonMember& m : templates.members) {
         PathStep step(path_, m.key);
         if (std::string problem = objectNameProblem(m.key); !problem.empty())
-            error(m.keyPos, "template \"" + m.key + "\": " + problem);
+            error(m.keyPos, "template " + excerpt(m.key) + ": " + problem);
         else if (!m.value.isObject())
             error(m.value.pos,
                   std::string("a template is an object {...}, found ") + describeJsonType(m.value));
@@ -119,7 +123,7 @@ bool SceneBuilder::readName(const JsonValue& json, std::string& out) {
         return false;
     }
     if (std::string problem = objectNameProblem(json.text); !problem.empty()) {
-        error(json.pos, "\"" + json.text + "\": " + problem);
+        error(json.pos, excerpt(json.text) + ": " + problem);
         return false;
     }
     out = json.text;
@@ -128,6 +132,23 @@ bool SceneBuilder::readName(const JsonValue& json, std::string& out) {
 
 Object* SceneBuilder::buildPlain(const JsonValue& entry, Scene& scene, Object* parent,
                                  const std::string* defaultName) {
+    if (objectsMade_ >= kMaxSceneObjects) {
+        if (objectsMade_++ == kMaxSceneObjects)
+            error(entry.pos, "the scene makes more than " + std::to_string(kMaxSceneObjects) +
+                                 " objects; its grids and templates multiply too far");
+        return nullptr;
+    }
+    if (depth_ >= kMaxObjectDepth) {
+        error(entry.pos, "objects nest more than " + std::to_string(kMaxObjectDepth) +
+                             " deep here, counting the children templates bring");
+        return nullptr;
+    }
+    ++objectsMade_;
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     std::string name = defaultName ? *defaultName : "?";
     if (const JsonValue* given = entry.find("name")) {
         PathStep step(path_, "name");
@@ -148,12 +169,12 @@ Object* SceneBuilder::expand(const std::string& templateName, const JsonValue& a
         for (auto& [n, t] : templates_)
             names.emplace_back(n);
         std::sort(names.begin(), names.end());
-        error(at.pos,
-              "unknown template \"" + templateName + "\"; " + allowedNames(templateName, names));
+        error(at.pos, "unknown template " + excerpt(templateName) + "; " +
+                          allowedNames(templateName, names));
         return nullptr;
     }
     if (std::find(expanding_.begin(), expanding_.end(), found->first) != expanding_.end()) {
-        error(at.pos, "template \"" + templateName + "\" contains itself");
+        error(at.pos, "template " + excerpt(templateName) + " contains itself");
         return nullptr;
     }
     expanding_.push_back(found->first);
@@ -222,12 +243,14 @@ void SceneBuilder::buildGrid(const JsonValue& entry, Scene& scene, Object* paren
               "a grid needs \"count\": [copies along x, copies along z], whole numbers");
         return;
     }
-    long long nx = count->items[0].integer;
-    long long nz = count->items[1].integer;
-    if (nx * nz > kMaxGridCopies) {
+    const long long nx = count->items[0].integer;
+    const long long nz = count->items[1].integer;
+    // Each side is checked before the product, which could otherwise overflow.
+    if (nx > kMaxGridCopies || nz > kMaxGridCopies || nx * nz > kMaxGridCopies) {
         PathStep countStep(path_, "count");
-        error(count->pos, "a grid of " + std::to_string(nx * nz) + " copies is more than the " +
-                              std::to_string(kMaxGridCopies) + " allowed");
+        error(count->pos, "a grid of " + std::to_string(nx) + " by " + std::to_string(nz) +
+                              " copies is more than the " + std::to_string(kMaxGridCopies) +
+                              " allowed");
         return;
     }
     Vec2 spacing{1, 1};
@@ -245,6 +268,9 @@ void SceneBuilder::buildGrid(const JsonValue& entry, Scene& scene, Object* paren
         PathStep nameStep(path_, "name");
         if (!n->isString())
             error(n->pos, "expected a name pattern like \"Patch {x}-{z}\" ({i} counts copies)");
+        else if (n->text.size() > kMaxObjectNameBytes)
+            error(n->pos, "object names are at most " + std::to_string(kMaxObjectNameBytes) +
+                              " bytes long");
         else
             pattern = n->text;
     }
@@ -264,7 +290,7 @@ void SceneBuilder::buildGrid(const JsonValue& entry, Scene& scene, Object* paren
                 "{i}", std::to_string(index));
             if (std::string problem = objectNameProblem(name); !problem.empty()) {
                 PathStep nameStep(path_, "name");
-                error(grid.find("name")->pos, "copy name \"" + name + "\": " + problem);
+                error(grid.find("name")->pos, "copy name " + excerpt(name) + ": " + problem);
             }
             copy->setName(name);
             copy->transform().setLocalPosition(origin + Vec3{spacing.x * static_cast<float>(x), 0,
@@ -319,7 +345,7 @@ void SceneBuilder::applyBody(Object& object, const JsonValue& entry, Scene& scen
             }
         } else {
             error(m.keyPos,
-                  "unknown key \"" + m.key + "\" in an object; allowed: " +
+                  "unknown key " + excerpt(m.key) + " in an object; allowed: " +
                       keyList(handled, {"tag", "active", "transform", "components", "children"}));
         }
     }

@@ -77,6 +77,8 @@ private:
     std::unordered_map<std::string_view, Template> templates_;
     std::unordered_map<std::string, Object*> prototypes_;
     std::vector<std::string_view> expanding_;  // templates being expanded, to catch cycles
+    std::size_t objectsMade_ = 0;
+    int depth_ = 0;  // objects being built inside each other
     std::deque<Planned> planned_;
     std::unordered_map<Object*, std::vector<std::size_t>> plannedOf_;
 };

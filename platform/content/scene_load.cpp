@@ -1,8 +1,6 @@
 #include "platform/content/scene_load.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/content_file.hpp"
 #include "platform/content/scene_builder.hpp"
 #include "platform/world.hpp"
 
@@ -49,14 +47,11 @@ void SceneLoad::read() {
     if (request_.fromText) {
         text = std::move(request_.text);
     } else {
-        std::ifstream in(request_.file, std::ios::binary);
-        if (!in) {
-            diagnostics_.error({1, 1}, JsonPath{}, "cannot open the scene file");
+        std::string problem;
+        if (!readContentFile(request_.file, text, problem)) {
+            diagnostics_.error({1, 1}, JsonPath{}, "cannot read the scene file: it " + problem);
             return;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
     }
     JsonParseResult parsed = parseJson(text);
     if (!parsed.ok) {

@@ -1,17 +1,45 @@
 #include "platform/desktop/audio_device.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/log.hpp"
 
 namespace engine {
+namespace {
+
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card alsa-lib writes its own lines to the terminal while SDL
+// looks for one; we say it once, in our own words, instead.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(&quietAlsaError);
+}
+
+}  // namespace
 
 AudioDevice::~AudioDevice() {
     close();
 }
 
+void AudioDevice::openInBackground() {
+    if (opener_.joinable() || isOpen())
+        return;
+    opener_ = std::thread([this] {
+        if (open())
+            open_.store(true, std::memory_order_release);
+    });
+}
+
 bool AudioDevice::open() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::info(std::string("desktop: no audio (") + SDL_GetError() + "), running silent");
         return false;
@@ -35,6 +63,9 @@ bool AudioDevice::open() {
 }
 
 void AudioDevice::close() {
+    if (opener_.joinable())
+        opener_.join();
+    open_.store(false, std::memory_order_release);
     if (device_ == 0)
         return;
     SDL_CloseAudioDevice(device_);
@@ -59,7 +90,7 @@ const PcmClip* AudioDevice::samples(const AudioClip& clip) {
 }
 
 void AudioDevice::sync(const std::vector<AudioSource*>& sources) {
-    if (device_ == 0)
+    if (!isOpen())
         return;
     // The mixer runs on SDL's audio thread; it waits while the voices change.
     SDL_LockAudioDevice(device_);

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +17,10 @@ class AudioSource;
 
 // The sound card, fed by our mixer, which plays what the world's audio sources report. Without a
 // device the game runs silent.
+//
+// Opening a device can take a tenth of a second (longer still to find out there is none), so it
+// is opened on a thread of its own while the game starts; until it is open, what the sources
+// play is not heard, and the first sync after it opens picks them up.
 class AudioDevice {
 public:
     explicit AudioDevice(std::string contentDir) : contentDir_(std::move(contentDir)) {}
@@ -22,18 +28,21 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // False, with one info line, when no device opens.
-    bool open();
+    // Starts opening the device in the background; one info line if none opens.
+    void openInBackground();
     void close();
-    bool isOpen() const { return device_ != 0; }
+    bool isOpen() const { return open_.load(std::memory_order_acquire); }
     void sync(const std::vector<AudioSource*>& sources);
 
 private:
+    bool open();
     static void fill(void* self, unsigned char* stream, int bytes);
     const PcmClip* samples(const AudioClip& clip);
 
     std::string contentDir_;
-    std::uint32_t device_ = 0;
+    std::uint32_t device_ = 0;  // written by the opening thread before open_ is set
+    std::atomic<bool> open_{false};
+    std::thread opener_;
     int rate_ = 44100;
     Mixer mixer_;
     SourceVoices voices_{mixer_, [this](const AudioClip& clip) { return samples(clip); }};

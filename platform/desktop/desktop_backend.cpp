@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/open_address.hpp"
 #include "platform/desktop/render_scale.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/scene_target.hpp"
@@ -47,6 +48,9 @@ public:
                        "nothing drawn), or start a display, e.g. xvfb-run farm");
             return false;
         }
+        // The screen saver stays the desktop's business until the game asks to keep the screen
+        // on (App::setSleepTimeout); SDL would otherwise switch it off for every window.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log::error(std::string("desktop: cannot start SDL video (") + SDL_GetError() +
                        "). Run with --headless to play without a window");
@@ -62,12 +66,9 @@ public:
         if (!scene3d_->create() || !ui_->create() || !target_.create())
             return false;
         refreshScreen();
-        // A renderer in software starts where it will end up anyway, rather than spending its
-        // first seconds stepping down; a GPU starts at full resolution.
-        if (softwareRenderer())
-            scale_ = RenderScale(RenderScale::kMin);
         if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
             scale_.fix(std::strtof(fixedScale, nullptr));
+        audio_.openInBackground();
         return true;
     }
 
@@ -80,8 +81,10 @@ public:
     bool pollInput(World& world) override {
         if (!metricsInstalled_) {
             world.ui().setGlyphMetrics(&font_);
+            world.app().setOpenUrlHook(openInDesktopBrowser);
             metricsInstalled_ = true;
         }
+        keepScreenOn(world.app().sleepTimeout() == App::kNeverSleep);
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -127,11 +130,10 @@ public:
     void present() override {
         window_.swap();
         measureFrame();
-        // The sound card is opened once the first frames are on screen: finding out that there
-        // is none can take a tenth of a second, which the player should not wait for. Sources
-        // that started meanwhile are picked up by the next playAudio.
-        if (++presented_ == kFramesBeforeAudio)
-            audio_.open();
+        // Gamepads are looked for once the first frames are up: the search goes through every
+        // input device of the machine, which the player should not wait for.
+        if (++presented_ == kFramesBeforeGamepads)
+            openGamepads();
     }
 
     bool writeScreenshot(const std::string& path) override {
@@ -166,14 +168,19 @@ private:
         gatheredFrame_ = frame;
     }
 
-    static bool softwareRenderer() {
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (!renderer)
-            return false;
-        const std::string name = renderer;
-        return name.find("llvmpipe") != std::string::npos ||
-               name.find("softpipe") != std::string::npos ||
-               name.find("SwiftShader") != std::string::npos;
+    void openGamepads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
+    }
+
+    void keepScreenOn(bool on) {
+        if (on == screenKeptOn_)
+            return;
+        screenKeptOn_ = on;
+        if (on)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
     }
 
     // From one present to the next: all the work of a frame, the renderer's threads included.
@@ -243,8 +250,9 @@ private:
     std::uint64_t gatheredFrame_ = ~0ull;
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
+    bool screenKeptOn_ = false;
     bool drawn_ = false;
-    static constexpr int kFramesBeforeAudio = 3;
+    static constexpr int kFramesBeforeGamepads = 3;
     int presented_ = 0;
 };
 

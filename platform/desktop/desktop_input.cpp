@@ -82,6 +82,16 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
             if (!event.key.repeat)
                 key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
+                gamepadBack_ = event.type == SDL_CONTROLLERBUTTONDOWN;
+                backKey().setHeld(escape_ || gamepadBack_);
+            }
+            break;
         default:
             break;
     }
@@ -111,7 +121,8 @@ void DesktopInput::key(int scancode, bool down) {
             break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
-            backKey().held = down;
+            escape_ = down;
+            backKey().setHeld(escape_ || gamepadBack_);
             break;
         default:
             break;
@@ -119,8 +130,15 @@ void DesktopInput::key(int scancode, bool down) {
 }
 
 void DesktopInput::releaseKeys() {
-    up_ = down_ = left_ = right_ = shift_ = false;
-    backKey().held = false;
+    up_ = down_ = left_ = right_ = shift_ = escape_ = gamepadBack_ = false;
+    backKey().setHeld(false);
+}
+
+// Gamepads are opened as they are plugged in (SDL reports the ones already there as added once
+// its controller subsystem starts); they stay open until SDL shuts down.
+void DesktopInput::openGamepad(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex))
+        SDL_GameControllerOpen(deviceIndex);
 }
 
 void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {

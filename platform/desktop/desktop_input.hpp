@@ -14,8 +14,8 @@ class World;
 
 // Turns SDL's events into the engine's input: the mouse is finger 0 and each touch finger gets
 // a finger of its own, all sent to the widgets' pointer router; the arrows and WASD drive the
-// vehicle (and stand in for the phone's tilt) and the walker; Shift runs; Escape is the back
-// key.
+// vehicle (and stand in for the phone's tilt) and the walker; Shift runs; Escape and a
+// gamepad's Back are the back key.
 class DesktopInput {
 public:
     // Screen positions are turned into pixels of the drawable, origin bottom left.
@@ -31,11 +31,13 @@ private:
     Vec2 fromTouch(float x, float y) const;
     int fingerSlot(std::int64_t touchFinger, bool allocate);
     void key(int scancode, bool down);
+    void openGamepad(int deviceIndex);
 
     float scaleX_ = 1, scaleY_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
     std::array<std::int64_t, 10> touchFingers_{};  // slot i holds touch finger id + 1
     bool up_ = false, down_ = false, left_ = false, right_ = false, shift_ = false;
+    bool escape_ = false, gamepadBack_ = false;
     float tilt_ = 0;
     Vec2 lastMove_{};
     bool lastRun_ = false;

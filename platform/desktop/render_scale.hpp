@@ -15,9 +15,10 @@ public:
     static constexpr float kMax = 1.0f;
     static constexpr float kStep = 0.1f;
     static constexpr std::size_t kWindow = 30;  // frames judged together
-    static constexpr double kSlowMs = 15.0;     // a median above this steps down
-    // A step up is taken when the median, grown by the step's share of pixels, stays below this.
-    static constexpr double kRoomMs = 13.5;
+    static constexpr double kSlowMs = 18.0;     // a median above this steps down
+    // A step up is taken when the median, grown by the step's share of pixels, stays below this:
+    // a frame of 60 per second.
+    static constexpr double kRoomMs = 16.7;
 
     explicit RenderScale(float start = kMax) : scale_(clamp(start)) {}
 

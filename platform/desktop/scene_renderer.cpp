@@ -9,6 +9,7 @@
 #include "platform/desktop/obj_reader.hpp"
 #include "platform/desktop/primitive_mesh.hpp"
 #include "platform/desktop/shaders.hpp"
+#include "platform/desktop/sky_dome.hpp"
 #include "platform/desktop/texture_cache.hpp"
 #include "platform/desktop/vertex_attribute.hpp"
 #include "platform/log.hpp"
@@ -26,11 +27,6 @@
 namespace engine {
 namespace {
 
-// The look of the world around the scene: a clear summer day.
-constexpr Vec3 kZenith{0.30f, 0.55f, 0.88f};
-constexpr Vec3 kHorizon{0.74f, 0.85f, 0.95f};
-constexpr Vec3 kGroundHaze{0.50f, 0.62f, 0.42f};
-constexpr float kFogDensity = 0.0055f;
 constexpr float kShadowGroundHeight = 0.03f;
 // Where the draw key keeps its flags; the mesh index sits at bit 32, the texture below.
 constexpr int kTransparentBit = 63;
@@ -38,10 +34,6 @@ constexpr int kLyingBit = 62;
 
 Vec3 column(const Mat4& m, int c) {
     return {m.at(0, c), m.at(1, c), m.at(2, c)};
-}
-
-Vec3 rgb(Color c) {
-    return {c.r, c.g, c.b};
 }
 
 int shapeIndex(MeshPrimitive primitive) {
@@ -58,33 +50,6 @@ int shapeIndex(MeshPrimitive primitive) {
             break;
     }
     return -1;
-}
-
-SceneView viewOf(const Camera* camera, int width, int height) {
-    SceneView view;
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-    float fov = 60;
-    float nearClip = 0.3f;
-    float farClip = 1000;
-    Quat rotation = Quat::euler({20, 0, 0});
-    if (camera) {
-        const Transform& t = camera->object().transform();
-        view.position = t.position();
-        rotation = t.rotation();
-        fov = camera->fieldOfView;
-        nearClip = camera->nearClip;
-        farClip = camera->farClip;
-    } else {
-        view.position = {0, 6, -14};
-    }
-    view.forward = rotation * Vec3::forward();
-    view.right = rotation * Vec3::right();
-    view.up = rotation * Vec3::up();
-    view.tanHalfY = std::tan(fov * 3.14159265f / 360.0f);
-    view.tanHalfX = view.tanHalfY * aspect;
-    view.viewProjection =
-        Mat4::perspective(fov, aspect, nearClip, farClip) * Mat4::view(view.position, rotation);
-    return view;
 }
 
 // A repeatable pseudo-random number in [0, 1) for particle `index` of a system.
@@ -142,30 +107,10 @@ void SceneRenderer::createMeshes() {
     fileMeshes_.reserve(32);
 }
 
-// A sphere of directions around the camera; rings are closer near the horizon, where the
-// gradient and the clouds change fastest.
 void SceneRenderer::createSky() {
-    constexpr int kSegments = 32;
-    constexpr int kRings = 16;
-    std::vector<Vec3> directions;
-    std::vector<std::uint16_t> indices;
-    for (int ring = 0; ring <= kRings; ++ring) {
-        float t = static_cast<float>(ring) / kRings * 2 - 1;  // -1 (nadir) .. 1 (zenith)
-        float elevation = t * std::fabs(t) * 1.5707963f;
-        for (int s = 0; s <= kSegments; ++s) {
-            float azimuth = static_cast<float>(s) / kSegments * 6.2831853f;
-            directions.push_back({std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
-                                  std::cos(elevation) * std::sin(azimuth)});
-        }
-    }
-    for (int ring = 0; ring < kRings; ++ring)
-        for (int s = 0; s < kSegments; ++s) {
-            auto at = [&](int r, int k) {
-                return static_cast<std::uint16_t>(r * (kSegments + 1) + k);
-            };
-            indices.insert(indices.end(), {at(ring, s), at(ring + 1, s), at(ring + 1, s + 1),
-                                           at(ring, s), at(ring + 1, s + 1), at(ring, s + 1)});
-        }
+    const SkyDome dome = buildSkyDome();
+    const std::vector<Vec3>& directions = dome.directions;
+    const std::vector<std::uint16_t>& indices = dome.indices;
     glGenVertexArrays(1, &sky_.vao);
     glGenBuffers(1, &sky_.vbo);
     glGenBuffers(1, &sky_.ibo);
@@ -259,21 +204,14 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
                          const RenderSettings* settings, int width, int height, double time) {
     ++frame_;
     const SceneView view = viewOf(camera, width, height);
-    lighting_.sunDirection = normalized(Vec3{0.45f, -0.8f, 0.35f});
-    lighting_.sunColor = {0.95f, 0.9f, 0.8f};
-    if (scene.sun) {
-        lighting_.sunDirection = normalized(scene.sun->object().transform().forward());
-        lighting_.sunColor = rgb(scene.sun->color) * scene.sun->intensity * 0.9f;
-    }
-    Vec3 ambient = settings ? rgb(settings->ambientLight) : Vec3{0.2f, 0.2f, 0.2f};
-    lighting_.skyAmbient = ambient * 0.5f + Vec3{0.26f, 0.3f, 0.36f};
-    lighting_.groundAmbient = ambient * 0.5f + Vec3{0.2f, 0.18f, 0.14f};
+    lighting_ = lightingOf(scene.sun, settings);
 
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
     const bool solid = camera && camera->clear == CameraClear::SolidColor;
-    const Color clear = solid ? camera->clearColor : Color{kHorizon.x, kHorizon.y, kHorizon.z, 1};
+    const Color clear =
+        solid ? camera->clearColor : Color{sky::kHorizon.x, sky::kHorizon.y, sky::kHorizon.z, 1};
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -307,8 +245,8 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
 }
 
 void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView& view) {
-    glUniform3f(program.uniform("uFogColor"), kHorizon.x, kHorizon.y, kHorizon.z);
-    glUniform1f(program.uniform("uFogDensity"), kFogDensity);
+    glUniform3f(program.uniform("uFogColor"), sky::kHorizon.x, sky::kHorizon.y, sky::kHorizon.z);
+    glUniform1f(program.uniform("uFogDensity"), sky::kFogDensity);
     glUniform3f(program.uniform("uCameraPosition"), view.position.x, view.position.y,
                 view.position.z);
 }
@@ -330,9 +268,9 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
                        view.skyViewProjection.data());
     glUniform1f(skyProgram_.uniform("uRotation"), rotation);
     set3("uSunDirection", lighting_.sunDirection);
-    set3("uZenith", kZenith);
-    set3("uHorizon", kHorizon);
-    set3("uGround", kGroundHaze);
+    set3("uZenith", sky::kZenith);
+    set3("uHorizon", sky::kHorizon);
+    set3("uGround", sky::kGroundHaze);
     glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
     glUniform1i(skyProgram_.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -424,7 +362,7 @@ void SceneRenderer::useMeshProgram(const GlProgram& program, const SceneView& vi
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.data());
     glUniform1i(program.uniform("uTexture"), 0);
     glUniform1i(program.uniform("uGrain"), 1);
-    const Lighting& l = lighting_;
+    const SceneLighting& l = lighting_;
     glUniform3f(program.uniform("uSunDirection"), l.sunDirection.x, l.sunDirection.y,
                 l.sunDirection.z);
     glUniform3f(program.uniform("uSunColor"), l.sunColor.x, l.sunColor.y, l.sunColor.z);

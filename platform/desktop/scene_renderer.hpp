@@ -9,6 +9,7 @@
 #include "platform/desktop/blob_shadows.hpp"
 #include "platform/desktop/frame_scene.hpp"
 #include "platform/desktop/gl_program.hpp"
+#include "platform/desktop/scene_view.hpp"
 #include "platform/desktop/world_batch.hpp"
 
 namespace engine {
@@ -19,18 +20,6 @@ struct MeshData;
 class ParticleSystem;
 class TextureCache;
 struct RenderSettings;
-
-// Where the frame is seen from, in the terms the passes need.
-struct SceneView {
-    Mat4 viewProjection;
-    Mat4 skyViewProjection;  // the camera's turn only: the sky is infinitely far
-    Vec3 position;
-    Vec3 forward = Vec3::forward();
-    Vec3 right = Vec3::right();
-    Vec3 up = Vec3::up();
-    float tanHalfX = 1;
-    float tanHalfY = 1;
-};
 
 // Draws the 3D part of a frame: sky, lit meshes (instanced, one call per shape and texture),
 // blob shadows, sprites, route lines and particles, all fogged towards the horizon.
@@ -84,12 +73,6 @@ private:
         std::uint32_t first;
         std::uint32_t end;
     };
-    struct Lighting {
-        Vec3 sunDirection;
-        Vec3 sunColor;
-        Vec3 skyAmbient;
-        Vec3 groundAmbient;
-    };
     struct ParticleClock {
         double start = 0;
         double stop = 0;
@@ -133,7 +116,7 @@ private:
     std::vector<Group> groups_;
     BlobShadows shadows_;
     WorldBatch batch_;
-    Lighting lighting_{};
+    SceneLighting lighting_{};
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;
     std::uint64_t frame_ = 0;
 };

@@ -42,11 +42,20 @@ void SceneTarget::begin(float scale, int width, int height, int& sceneWidth, int
     height_ = std::max(height, 1);
     sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
     sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+    direct_ = sceneWidth == width_ && sceneHeight == height_;
+    if (direct_) {
+        // Nothing to stretch: the window takes the scene itself, with no copy.
+        target_.release();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     target_.ensure(sceneWidth, sceneHeight, true);
     target_.bind();
 }
 
 void SceneTarget::finish() {
+    if (direct_)
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// Where the 3D scene is drawn: an offscreen colour texture and depth-stencil buffer of the
-// scene's size (the window's, or less when frames are slow), laid over the whole window
-// afterwards. Storage follows the render scale, which changes at most once per judged window of
-// frames.
+// Where the 3D scene is drawn: at full resolution the window itself; below it (while frames are
+// slow) an offscreen colour texture and depth-stencil buffer of the scene's size, stretched over
+// the whole window afterwards. Storage follows the render scale, which changes at most once per
+// judged window of frames, and is let go while the scene is drawn at full size.
 class SceneTarget {
 public:
     SceneTarget() = default;
@@ -33,6 +33,7 @@ private:
     GLuint linear_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool direct_ = false;  // drawn straight into the window
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ void Physics::remove(Collider& collider) {
                                        return true;
                                    }),
                     contacts_.end());
+    if (entries_[slot].solid)
+        solids_.removeStatic(slot);
     entries_[slot] = Entry{};
     freeSlots_.push_back(slot);
     collider.slot_.index = kNoSlot;
@@ -123,6 +125,7 @@ void Physics::step() {
     moveBodies();
     if (bodyIndexStale_)
         refreshBodyIndex();
+    solids_.step(static_cast<float>(time_.fixedDeltaTime));
     refreshShapes();
     findContacts();
     diffContacts();
@@ -217,6 +220,16 @@ void Physics::rebuildLists() {
     gridStale_ = true;
 }
 
+void Physics::placeSolid(std::uint32_t slot) {
+    Entry& entry = entries_[slot];
+    const bool solid = !entry.body && !entry.collider->isTrigger;
+    if (solid)
+        solids_.placeStatic(slot, entry.shape);
+    else if (entry.solid)
+        solids_.removeStatic(slot);
+    entry.solid = solid;
+}
+
 void Physics::refreshShapes() {
     // Patches and zones rarely move: a shape whose transform chain and collider read as they
     // did is left as it was, and the grid of statics is rebuilt only when one of them changed.
@@ -228,6 +241,7 @@ void Physics::refreshShapes() {
         const bool wasMover = entry.body != nullptr;
         const Aabb before = entry.shape.bounds;
         recompute(entry);
+        placeSolid(static_cast<std::uint32_t>(&entry - entries_.data()));
         const bool isMover = entry.body != nullptr;
         if (wasMover != isMover)
             listsStale_ = true;  // reparented onto or off a body, or a body came or went

@@ -7,6 +7,7 @@
 #include "platform/app/live_list.hpp"
 #include "platform/entity.hpp"
 #include "platform/physics/shape.hpp"
+#include "platform/physics/solid_world.hpp"
 #include "platform/physics/static_grid.hpp"
 #include "platform/time.hpp"
 
@@ -35,6 +36,10 @@ class Rigidbody;
 // other side hears onTriggerExit inside that call, while the leaving collider is still alive;
 // the leaving side hears nothing. A pair whose enter was never delivered raises no exit.
 //
+// Solids: every collider that is neither a trigger nor part of a rigidbody also stands in the
+// solid world (see SolidWorld), where vehicles and walkers are stopped by it. Each step moves
+// the solid world's movers first, so the trigger pass sees where they ended up.
+//
 // No allocation per step once the buffers have grown to the largest scene so far.
 class Physics {
 public:
@@ -54,6 +59,9 @@ public:
     void setCellSize(float size);
 
     std::size_t colliderCount() const { return live_; }
+    SolidWorld& solids() { return solids_; }
+    const SolidWorld& solids() const { return solids_; }
+
     // Pairs overlapping as of the last step.
     std::size_t contactCount() const { return contacts_.size(); }
     bool touching(const Collider& a, const Collider& b) const;
@@ -89,6 +97,7 @@ private:
         std::array<Link, kRememberedDepth> chain{};
         std::uint8_t depth = 0;
         bool remembered = false;  // false: compute at the next step
+        bool solid = false;       // stands in the solid world
         Vec3 center, extent;
     };
     static Local localOf(const Object& node);
@@ -112,6 +121,7 @@ private:
     bool unchanged(const Entry& entry) const;
     void recompute(Entry& entry);
     void rebuildLists();
+    void placeSolid(std::uint32_t slot);
     void findContacts();
     void consider(std::uint32_t a, std::uint32_t b);
     void diffContacts();
@@ -121,6 +131,7 @@ private:
     Contact* findContact(std::uint32_t a, std::uint32_t b);
 
     const Time& time_;
+    SolidWorld solids_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t live_ = 0;

@@ -1,32 +1,18 @@
 #include "platform/scenes/build_list.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/content_file.hpp"
 #include "platform/content/json_document.hpp"
 
 namespace engine {
-namespace {
-
-std::string readFile(const std::filesystem::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-}  // namespace
 
 BuildList BuildList::read(const std::filesystem::path& contentDir,
                           std::vector<ContentError>& errors) {
     BuildList list;
     Diagnostics diagnostics((contentDir / kFileName).string());
     JsonPath path;
-    bool opened = false;
-    std::string text = readFile(contentDir / kFileName, opened);
-    if (!opened) {
-        diagnostics.error({1, 1}, path, "cannot open the build list");
+    std::string text, problem;
+    if (!readContentFile(contentDir / kFileName, text, problem)) {
+        diagnostics.error({1, 1}, path, "cannot read the build list: it " + problem);
         errors = diagnostics.takeErrors();
         return list;
     }
@@ -53,12 +39,12 @@ BuildList BuildList::read(const std::filesystem::path& contentDir,
             }
             if (list.indexOf(name->text) >= 0) {
                 diagnostics.error(name->pos, path,
-                                  "the scene \"" + name->text + "\" is listed twice");
+                                  "the scene " + excerpt(name->text) + " is listed twice");
                 continue;
             }
-            if (!std::filesystem::is_regular_file(contentDir / file->text))
+            if (std::string missing = contentFileProblem(contentDir / file->text); !missing.empty())
                 diagnostics.error(file->pos, path,
-                                  "the scene file \"" + file->text + "\" does not exist");
+                                  "the scene file " + excerpt(file->text) + " " + missing);
             list.scenes_.push_back({name->text, file->text});
         }
     }

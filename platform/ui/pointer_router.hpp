@@ -32,6 +32,9 @@ public:
     bool isDown(int finger) const;
     // The object the finger pressed, while it is down.
     Object* pressedBy(int finger) const;
+    // The object that handles the pointer at `position`: the raycast hit, or its nearest
+    // ancestor with an active handler.
+    Object* handlerAt(Vec2 position);
 
 private:
     enum class Kind { Press, Move, Release };
@@ -49,10 +52,6 @@ private:
     void onPress(const PointerEvent& e);
     void onMove(const PointerEvent& e);
     void onRelease(const PointerEvent& e, bool click);
-    // The object that handles the pointer at `position`: the raycast hit, or its nearest
-    // ancestor with an active handler.
-    Object* handlerAt(Vec2 position);
-
     Ui& ui_;
     std::vector<Queued> queue_;
     std::vector<Queued> delivering_;

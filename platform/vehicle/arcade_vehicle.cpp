@@ -19,6 +19,8 @@ float towardZero(float value, float amount) {
 }
 
 constexpr VehicleInput kParked{0, 1, 0};
+// m/s the solid world may take off the speed before the vehicle counts as held back.
+constexpr float kBlockedSlack = 0.05f;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void ArcadeVehicle::fixedUpdate() {
 }
 
 void ArcadeVehicle::onDisable() {
+    body_.detach();
     speed_ = 0;
     fallSpeed_ = 0;
     lastInput_ = {};
@@ -46,6 +49,7 @@ void ArcadeVehicle::drive(const VehicleInput& input, float dt) {
 
 void ArcadeVehicle::step(const VehicleInput& input, bool mayReverse, float dt) {
     lastInput_ = input;
+    takeSpeedFromBody();
     speed_ = nextSpeed(input, mayReverse, dt);
     move(turnRate(input.steer) * dt, dt);
 }
@@ -79,10 +83,18 @@ float ArcadeVehicle::turnRate(float steer) const {
     return steer * maxTurnRate * grip * lock * direction;
 }
 
+void ArcadeVehicle::takeSpeedFromBody() {
+    if (!body_.attached())
+        return;
+    // What the vehicle ran into took its speed; free running keeps the model's own figure.
+    const float along = dot(body_.velocity(), object().transform().forward());
+    if (std::fabs(along) < std::fabs(speed_) - kBlockedSlack)
+        speed_ = along;
+}
+
 void ArcadeVehicle::move(float turnDegrees, float dt) {
     Transform& transform = object().transform();
     Quat rotation = headingRotation(turnDegrees) * transform.rotation();
-    transform.setRotation(rotation);
 
     Vec3 position = transform.position();
     Vec3 ground = headingDirection(headingOf(rotation * Vec3::forward())) * speed_;
@@ -94,20 +106,26 @@ void ArcadeVehicle::move(float turnDegrees, float dt) {
         position.y = groundHeight;
         fallSpeed_ = 0;
     }
-    place(position, dt);
+    place(position, rotation, dt);
 }
 
-void ArcadeVehicle::place(Vec3 next, float dt) {
+void ArcadeVehicle::place(Vec3 next, Quat rotation, float dt) {
     Transform& transform = object().transform();
+    const bool solid = body_.attached() || (isActiveAndEnabled() &&
+                                            body_.attach(object(), MoverShape::Kind::Box, mass));
     Rigidbody* body = object().getComponent<Rigidbody>();
-    if (!body || !body->isActiveAndEnabled() || dt <= 0) {
-        transform.setPosition(next);
+    if (body && body->isActiveAndEnabled() && dt > 0)
+        body->velocity = (next - transform.position()) / dt;
+    if (solid) {
+        // The solid world moves it; a rigidbody that is not kinematic must not move it again.
+        if (body && !body->isKinematic)
+            body->velocity = Vec3::zero();
+        body_.move(next, rotation);
         return;
     }
-    Vec3 velocity = (next - transform.position()) / dt;
-    body->velocity = velocity;
+    transform.setRotation(rotation);
     // A body that is not kinematic is moved by the physics step that follows, by its velocity.
-    if (body->isKinematic)
+    if (!body || !body->isActiveAndEnabled() || dt <= 0 || body->isKinematic)
         transform.setPosition(next);
 }
 
@@ -124,6 +142,7 @@ void ArcadeVehicle::describe(TypeBuilder<ArcadeVehicle>& t) {
         .field("highSpeedSteer", &ArcadeVehicle::highSpeedSteer)
         .field("groundHeight", &ArcadeVehicle::groundHeight)
         .field("gravity", &ArcadeVehicle::gravity)
+        .field("mass", &ArcadeVehicle::mass)
         .field("inputEnabled", &ArcadeVehicle::inputEnabled_)
         .op<&ArcadeVehicle::setInputEnabled>("SetInputEnabled");
 }

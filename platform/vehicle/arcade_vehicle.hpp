@@ -1,14 +1,17 @@
 #pragma once
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
+#include "platform/physics/solid_mover.hpp"
 #include "platform/vehicle/vehicle_input.hpp"
 
 namespace engine {
 
-// A vehicle for flat farm ground: no wheels or suspension, just speed along its heading and a
-// turn rate. It reads the scene's driving controls through the shared settings each physics
-// step and moves its object. A rigidbody on the object gets the velocity of that move: a
-// kinematic one is moved here, one that is not is left to the physics step to move.
+// A vehicle for flat farm ground: speed along its heading and a turn rate. It reads the scene's
+// driving controls through the shared settings each physics step and moves its object. With a
+// solid box collider of its own, the vehicle is a body in the solid world: it is moved there,
+// stopped by walls, trees and buildings and slides along them, and what it runs into takes its
+// speed. Without one it moves its object directly; a rigidbody on the object then gets the
+// velocity of that move (a kinematic one is moved here, one that is not by the physics step).
 class ArcadeVehicle : public ComponentOf<ArcadeVehicle> {
 public:
     const char* typeName() const override { return "ArcadeVehicle"; }
@@ -41,19 +44,22 @@ public:
     float highSpeedSteer = 0.5f;     // share of the turn rate left at top speed
     float groundHeight = 0;          // height of the farm ground
     float gravity = 9.81f;           // pulls a lifted vehicle back down to the ground
+    float mass = 3000;               // kg, against other bodies in the solid world
 
 private:
     void step(const VehicleInput& input, bool mayReverse, float dt);
     float nextSpeed(const VehicleInput& input, bool mayReverse, float dt) const;
     float turnRate(float steer) const;
+    void takeSpeedFromBody();
     void move(float turnDegrees, float dt);
-    // Puts the vehicle at `next`, through its rigidbody when it has one.
-    void place(Vec3 next, float dt);
+    // Puts the vehicle at `next`, through its solid body or its rigidbody when it has one.
+    void place(Vec3 next, Quat rotation, float dt);
 
     bool inputEnabled_ = true;
     float speed_ = 0;
     float fallSpeed_ = 0;
     VehicleInput lastInput_;
+    SolidMover body_;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 // The game's own scenes, played from the first scene of the build list as a player meets them:
-// the splash hands over to the farm through the loading screen, every field level is played to
-// its complete panel by taking the tractor's tool over each patch in turn, the farmyard by
-// holding the milk button and tapping the chop button, and the panel's buttons are tapped
-// through the pointer, so a button hidden under another widget fails here.
+// the splash hands over to the farm through the loading screen, every level of the order is
+// played to its complete panel (a field level by taking the tractor's tool over each patch in
+// turn, the farmyard by holding the milk button and tapping the chop button, the others by
+// reaching the goals they show), and the panel's buttons are tapped through the pointer, so a
+// button hidden under another widget fails here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,104 +11,21 @@
 #include <vector>
 
 #include "core/StaticVariables.hpp"
+#include "levelflow/FarmSceneFixture.hpp"
 #include "levelflow/LevelHandler.hpp"
-#include "platform/content/reference_path.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "platform/scenes/scene_manager.hpp"
-#include "platform/ui/text.hpp"
-#include "platform/ui/ui.hpp"
-#include "support/fresh_prefs.hpp"
-#include "support/log_capture.hpp"
-#include "support/virtual_world.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 // The tool zone trails the tractor by this much (the tractor faces +z at the gate).
 constexpr float kToolBehind = 3.5f;
 
-class FarmScenesTest : public ::testing::Test {
+class FarmScenesTest : public testing_support::FarmScene {
 protected:
-    void SetUp() override {
-        scenes.loadScene("Splash");
-        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's first level to start");
-    }
-
-    std::vector<engine::Object*> roots() {
-        std::vector<engine::Object*> all;
-        if (engine::Scene* active = scenes.activeScene())
-            all = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            all.push_back(root);
-        return all;
-    }
-    engine::Object* find(const std::string& path) {
-        std::string why;
-        return engine::findByPath(path, roots(), nullptr, why);
-    }
-    engine::Object& object(const std::string& path) {
-        engine::Object* found = find(path);
-        if (!found)
-            throw std::runtime_error("no object " + path);
-        return *found;
-    }
-    bool shown(const std::string& path) {
-        const engine::Object* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string text(const std::string& path) {
-        return object(path).getComponent<engine::Text>()->text;
-    }
-
-    void frames(int n) { world.frames(n); }
-    // Runs frames until `done`; false (with a failure naming `what`) when it never happens.
-    bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            world.runFrame();
-        }
-        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
-        return done();
-    }
-    // The gameplay scene is up, past its loading screen, and the level's task has begun: the
-    // field's progress bar or the farmyard's first marker is up.
-    bool atCurrentLevel() {
-        return scenes.activeScene() && scenes.activeScene()->name() == "Gameplay" &&
-               (shown("HUD/HUDCanvas/Progress") || shown("Levels/Farmyard/CowMarker")) &&
-               !shown("PersistentManagers/LoadingCanvas/LoadingScreen");
-    }
-
-    engine::Vec2 middleOf(const std::string& path) {
-        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
-        return {(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
-    }
-    // A finger down and up on the middle of a widget, as the player taps it.
-    void tap(const std::string& path) {
-        ASSERT_TRUE(shown(path)) << path << " is not on screen";
-        const engine::Vec2 middle = middleOf(path);
-        world.ui().pointer().press(0, middle);
-        world.runFrame();
-        world.ui().pointer().release(0, middle);
-        world.runFrame();
-    }
-    // A finger kept on a widget for `seconds`, then lifted.
-    void hold(const std::string& path, double seconds) {
-        ASSERT_TRUE(shown(path)) << path << " is not on screen";
-        const engine::Vec2 middle = middleOf(path);
-        world.ui().pointer().press(0, middle);
-        world.runSeconds(seconds);
-        world.ui().pointer().release(0, middle);
-        world.runFrame();
-    }
-    // The walker carried onto a marker, as walking there would bring him.
-    void walkTo(const std::string& marker) {
-        object("Farmer").transform().setPosition(object(marker).transform().position());
-        frames(3);
-    }
+    void SetUp() override { startFromTheSplash(); }
 
     // Takes the tool over every patch of the level's field, one after the other, and checks the
     // progress label counts up.
@@ -135,12 +53,28 @@ protected:
         }
     }
 
+    engine::Vec2 middleOf(const std::string& path) {
+        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
+        return {(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+    }
+    // A finger kept on a widget for `seconds`, then lifted.
+    void hold(const std::string& path, double seconds) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Vec2 middle = middleOf(path);
+        world.ui().pointer().press(0, middle);
+        world.runSeconds(seconds);
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+    // The walker carried onto a marker, as walking there would bring him.
+    void walkTo(const std::string& marker) {
+        object("Farmer").transform().setPosition(object(marker).transform().position());
+        frames(3);
+    }
+
     // The farmyard: footprints to the cow, milking by holding the button (a release only
     // pauses), footprints to the woodpile, five chops, then the cut-scene.
     void playFarmyard() {
-        EXPECT_TRUE(shown("Farmer") && shown("Cameras/WalkCamera")) << "on foot from the start";
-        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
-                             "the objective to be typed"));
         tap("HUD/Panels/ObjectivePanel/Card/OkButton");
         EXPECT_TRUE(shown("Levels/Farmyard/CowTrail")) << "footprints lead to the cow";
         EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
@@ -185,96 +119,94 @@ protected:
     static std::string materialOf(const engine::Object& patch) {
         return patch.getComponent<engine::MeshRenderer>()->sharedMaterial()->name();
     }
-
-    testing_support::LogCapture log;
-    testing_support::FreshPrefs prefs;
-    testing_support::VirtualWorld world{kFrame};
-    engine::SceneManager scenes{world, FARM_CONTENT_DIR};
 };
 
 struct FieldLevel {
     const char* parent;  // the level's object under Levels
-    const char* reward;
     // How every patch looks once worked.
     std::function<bool(const engine::Object&)> worked;
     const char* look;
 };
 
-TEST_F(FarmScenesTest, EveryLevelPlaysToItsCompletePanelAndNextGoesOn) {
-    const FieldLevel levels[] = {
-        {"Plough", "REWARD: 100",
+// The field levels are played patch by patch; every other level by the goals its markers show.
+TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoesOn) {
+    const FieldLevel fields[] = {
+        {"Plough",
          [](const engine::Object& p) {
              return materialOf(p) == "materials/soil_ploughed.material.json";
          },
          "ploughed soil"},
-        {"Sow", "REWARD: 120",
+        {"Sow",
          [](const engine::Object& p) {
              return p.getComponent<engine::MeshRenderer>()->isVisible();
          },
          "sown rows showing"},
-        {"Water", "REWARD: 140",
+        {"Water",
          [](const engine::Object& p) {
              return materialOf(p) == "materials/soil_wet.material.json";
          },
          "wet soil"},
-        {"Grow", "REWARD: 160",
+        {"Grow",
          [](const engine::Object& p) {
              return p.getComponent<engine::MeshRenderer>()->mesh->name() == "meshes/plants.obj";
          },
          "grown plants"},
-        {"Reap", "REWARD: 200", [](const engine::Object& p) { return !p.activeSelf(); },
-         "wheat taken away"},
+        {"Reap", [](const engine::Object& p) { return !p.activeSelf(); }, "wheat taken away"},
     };
-    auto playField = [&](const FieldLevel& level) {
-        ASSERT_TRUE(shown(std::string("Levels/") + level.parent));
-        EXPECT_TRUE(shown("Tractor") && !shown("Farmer")) << "driving from the start";
-        EXPECT_TRUE(shown("Markers/FieldGate")) << "the route line has a goal";
+    const LevelHandler& levels = *LevelHandler::Instance();
+    const int positions = static_cast<int>(levels.LevelOrder->size());
+    const int records = static_cast<int>(levels.Levels->size());
+    long long coins = 0;
+    for (int position = 0; position < positions; ++position) {
+        const LevelInfo& record = LevelHandler::Instance()->CurrentLevel();
+        const std::string parent = record.ParentObject->name();
+        SCOPED_TRACE(parent);
+        ASSERT_TRUE(shown("Levels/" + parent));
+        const bool onFoot = parent == "Farmyard";
+        EXPECT_EQ(shown("Farmer"), onFoot) << "on foot or driving from the start";
+        EXPECT_EQ(shown("Cameras/WalkCamera"), onFoot);
+        EXPECT_TRUE(engine::HudMarker::activeMarker(world)) << "the route line has a goal";
         EXPECT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                              "the objective to be typed"));
-        EXPECT_EQ(text("HUD/Panels/ObjectivePanel/Card/Text"),
-                  LevelHandler::Instance()->CurrentLevel().Objective);
-        tap("HUD/Panels/ObjectivePanel/Card/OkButton");
-        EXPECT_FALSE(shown("HUD/Panels/ObjectivePanel"));
+        EXPECT_EQ(text("HUD/Panels/ObjectivePanel/Card/Text"), record.Objective);
 
-        workTheField(level.parent);
-        for (engine::Object* patch :
-             object(std::string("Levels/") + level.parent + "/Field").children())
-            EXPECT_TRUE(level.worked(*patch)) << patch->name() << " is not " << level.look;
-        EXPECT_FALSE(shown("Markers/FieldGate"));
+        const FieldLevel* field = nullptr;
+        for (const FieldLevel& f : fields)
+            if (parent == f.parent)
+                field = &f;
+        if (field) {
+            tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+            EXPECT_FALSE(shown("HUD/Panels/ObjectivePanel"));
+            workTheField(parent);
+            for (engine::Object* patch : object("Levels/" + parent + "/Field").children())
+                EXPECT_TRUE(field->worked(*patch)) << patch->name() << " is not " << field->look;
+            EXPECT_FALSE(shown("Markers/FieldGate"));
+        } else if (parent == "Farmyard") {
+            playFarmyard();
+        } else {
+            ASSERT_TRUE(followTheMarkers());
+        }
 
         ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
                              "the cut-scene and the complete panel"));
         EXPECT_FALSE(shown("HUD/HUDCanvas")) << "the cut-scene put the driving HUD away";
-        EXPECT_TRUE(shown("Cutscenes/FieldDone/Content/Camera"));
-        EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"), level.reward);
-    };
-    // The field levels in the order met, with the farmyard at position 3.
-    const FieldLevel* order[] = {&levels[0], &levels[1], &levels[2],
-                                 nullptr,    &levels[3], &levels[4]};
-    for (int position = 0; position < 6; ++position) {
-        const FieldLevel* field = order[position];
-        SCOPED_TRACE(field ? field->parent : "Farmyard");
-        if (field) {
-            playField(*field);
-        } else {
-            ASSERT_TRUE(shown("Levels/Farmyard"));
-            playFarmyard();
-            EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"), "REWARD: 150");
-        }
+        EXPECT_TRUE(shown("Cutscenes/" + record.CompleteAnim->object().name() + "/Content/Camera"));
+        EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"),
+                  "REWARD: " + std::to_string(record.Reward));
+        coins += position + 1 < records ? 2 * record.Reward : record.Reward;
+        EXPECT_EQ(StaticVariables::TotalCoins(), coins);
         EXPECT_TRUE(shown("PersistentManagers/TopBarCanvas/CoinBox"));
         frames(60);  // the fade clears off the panel
         EXPECT_FALSE(shown("HUD/Fades/TaskFade"));
+        if (position + 1 == positions)
+            break;  // after the last position NEXT draws one at random
 
         tap("HUD/Panels/CompletePanel/Card/NextButton");
         EXPECT_EQ(StaticVariables::CurrentLevel(), position + 1);
         EXPECT_TRUE(shown("PersistentManagers/LoadingCanvas/LoadingScreen"));
         ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the next level to start"));
     }
-    // Every level but the last was completed while another was still locked: paid twice.
-    EXPECT_EQ(StaticVariables::TotalCoins(), 2 * (100 + 120 + 140 + 150 + 160) + 200);
-    EXPECT_EQ(StaticVariables::UnlockedLevels(), 6);
-    EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field")
-        << "position 6 starts the second season";
+    EXPECT_EQ(StaticVariables::UnlockedLevels(), records);
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
@@ -309,8 +241,30 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
+TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveAndStandsStillWhileTheHelpIsOpen) {
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective to be typed"));
+    frames(600);  // reading the objective takes the player a while
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "04:00");
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    frames(118);  // the first second counts off on the tap's frame
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:58");
+
+    tap("HUD/HUDCanvas/HelpButton");
+    ASSERT_TRUE(shown("HUD/Panels/HelpDialog"));
+    frames(600);
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:58");
+    tap("HUD/Panels/HelpDialog/Card/CloseButton");
+    frames(120);
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:56");
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST_F(FarmScenesTest, RunningOutOfTimeShowsTheFailPanel) {
-    // Nobody drives: the countdown of 240 s runs out.
+    // The objective read, nobody drives: the countdown of 240 s runs out.
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective to be typed"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 60 * 250, "failure"));
     EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "00:00");
     EXPECT_FALSE(shown("HUD/Panels/CompletePanel"));

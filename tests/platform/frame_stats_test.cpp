@@ -37,4 +37,28 @@ TEST(FrameStats, OneSlowFrameShowsInTheMaximumNotTheMedian) {
     EXPECT_DOUBLE_EQ(s.maxMs, 250);
 }
 
+TEST(FrameStats, ManyDifferentTimesGivePercentilesWithinOnePercent) {
+    FrameStats stats;
+    // 0.01 ms to 100 ms in even steps, a million frames: the histogram does not grow with them.
+    constexpr int kFrames = 1'000'000;
+    for (int i = 1; i <= kFrames; ++i)
+        stats.record(100.0 * i / kFrames);
+    FrameStats::Summary s = stats.summary();
+    EXPECT_EQ(s.frames, static_cast<std::size_t>(kFrames));
+    EXPECT_NEAR(s.medianMs, 50, 0.5);
+    EXPECT_NEAR(s.p95Ms, 95, 0.95);
+    EXPECT_DOUBLE_EQ(s.maxMs, 100);
+    EXPECT_GE(s.medianMs, 50) << "a bin answers with the largest time it holds";
+}
+
+TEST(FrameStats, OddTimesLandAtTheEnds) {
+    FrameStats stats;
+    stats.record(-3);
+    stats.record(1e9);
+    FrameStats::Summary s = stats.summary();
+    EXPECT_EQ(s.frames, 2u);
+    EXPECT_DOUBLE_EQ(s.medianMs, 0);
+    EXPECT_DOUBLE_EQ(s.maxMs, 1e9);
+}
+
 }  // namespace

@@ -33,14 +33,14 @@ TEST(RenderScale, StepsBackUpWhenQuickAndHoldsInBetween) {
     EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kMax);
 }
 
-// Half scale at 10 ms would be about 14.4 ms at 0.6: over the room for a step, and a step
+// Half scale at 12 ms would be about 17.3 ms at 0.6: over the room for a step, and a step
 // back down would follow. Near full scale the same frames leave room.
 TEST(RenderScale, StepsUpOnlyWhenTheLargerSceneWouldStillBeQuick) {
     RenderScale low(0.5f);
-    feed(low, 10, RenderScale::kWindow * 5);
+    feed(low, 12, RenderScale::kWindow * 5);
     EXPECT_FLOAT_EQ(low.scale(), 0.5f);
     RenderScale high(0.9f);
-    feed(high, 10, RenderScale::kWindow);
+    feed(high, 12, RenderScale::kWindow);
     EXPECT_FLOAT_EQ(high.scale(), 1.0f);
 }
 

@@ -41,12 +41,12 @@ TEST(Time, WaitsAndTicksEndOnTheFrameWhereTheirTimeIsUpHoweverLongTheGameHasRun)
         int fps;
         double seconds;
         int frames;
-    } cases[] = {{60, 1, 60},  {60, 2, 120},   {60, 0.5, 30}, {30, 1, 30},
+    } cases[] = {{60, 1, 60},  {60, 2, 120},    {60, 0.5, 30}, {30, 1, 30},
                  {50, 0.1, 5}, {120, 1.5, 180}, {144, 1, 144}, {24, 3, 72}};
     for (const auto& c : cases) {
         for (int framesBefore : {0, 1, 7, 36'000}) {  // up to ten minutes of play at 60 fps
-            SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.seconds) + " s after " +
-                         std::to_string(framesBefore) + " frames");
+            SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.seconds) +
+                         " s after " + std::to_string(framesBefore) + " frames");
             Played run(c.fps, framesBefore);
             const std::uint64_t start = run.frame();
             std::vector<std::uint64_t> ended, ticks;

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/component.hpp"
+#include "platform/content/type_builder.hpp"
+#include "platform/object.hpp"
+#include "platform/ref.hpp"
+
+// Opens the exit confirmation when the device's back key is held. While it is open the key does
+// nothing; its cancel button is bound in the scene.
+class ExitDialog : public engine::ComponentOf<ExitDialog> {
+public:
+    const char* typeName() const override { return "ExitDialog"; }
+    void update() override;
+
+    engine::Ref<engine::Object> Dialog;
+
+    void YesBtn();
+
+    static void describe(engine::TypeBuilder<ExitDialog>& t);
+};

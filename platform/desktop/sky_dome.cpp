@@ -1,0 +1,29 @@
+#include "platform/desktop/sky_dome.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+SkyDome buildSkyDome() {
+    constexpr int kSegments = 32;
+    constexpr int kRings = 16;
+    SkyDome dome;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        float t = static_cast<float>(ring) / kRings * 2 - 1;  // -1 (nadir) .. 1 (zenith)
+        float elevation = t * std::fabs(t) * 1.5707963f;
+        for (int s = 0; s <= kSegments; ++s) {
+            float azimuth = static_cast<float>(s) / kSegments * 6.2831853f;
+            dome.directions.push_back({std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
+                                       std::cos(elevation) * std::sin(azimuth)});
+        }
+    }
+    auto at = [](int r, int k) { return static_cast<std::uint16_t>(r * (kSegments + 1) + k); };
+    for (int ring = 0; ring < kRings; ++ring)
+        for (int s = 0; s < kSegments; ++s)
+            dome.indices.insert(dome.indices.end(),
+                                {at(ring, s), at(ring + 1, s), at(ring + 1, s + 1), at(ring, s),
+                                 at(ring + 1, s + 1), at(ring, s + 1)});
+    return dome;
+}
+
+}  // namespace engine

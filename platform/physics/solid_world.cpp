@@ -1,0 +1,312 @@
+#include "platform/physics/solid_world.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <LinearMath/btTransformUtil.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/object.hpp"
+#include "platform/physics/pose.hpp"
+
+namespace engine {
+namespace {
+
+// Statics meet movers and camera casts, never each other; movers meet statics and movers.
+constexpr int kMoverGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kCastGroup = btBroadphaseProxy::SensorTrigger;
+
+btVector3 bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vec3 fromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+Quat fromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// Bullet keeps a skin round every convex shape; a thin rail must not be all skin.
+float marginFor(float smallestHalf) {
+    return std::min(0.04f, 0.25f * smallestHalf);
+}
+
+// No size may vanish: a flattened shape would let things through.
+float atLeast(float v) {
+    return std::max(v, 0.005f);
+}
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+struct SolidWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+};
+
+struct SolidWorld::Static {
+    WorldShape shape;
+    std::unique_ptr<btCollisionShape> collision;
+    btCollisionObject object;
+};
+
+struct SolidWorld::Mover {
+    Object* object = nullptr;  // its owner removes the mover before the object goes
+    std::unique_ptr<btCollisionShape> part;
+    std::unique_ptr<btCompoundShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    // The pose last written to the object: anything else found there was put by someone else.
+    Vec3 writtenPosition;
+    Quat writtenRotation;
+    bool written = false;
+    bool hasMove = false;
+    Vec3 wantedPosition;
+    Quat wantedRotation;
+};
+
+SolidWorld::SolidWorld() : bullet_(std::make_unique<Bullet>()) {
+    bullet_->world.setGravity({0, 0, 0});
+    // Statics keep their bounds until they are placed again.
+    bullet_->world.setForceUpdateAllAabbs(false);
+}
+
+SolidWorld::~SolidWorld() {
+    for (auto& mover : movers_)
+        if (mover)
+            bullet_->world.removeRigidBody(mover->body.get());
+    for (auto& solid : statics_)
+        if (solid)
+            bullet_->world.removeCollisionObject(&solid->object);
+}
+
+namespace {
+std::unique_ptr<btCollisionShape> staticShape(const WorldShape& shape) {
+    if (shape.kind == ShapeKind::Sphere)
+        return std::make_unique<btSphereShape>(atLeast(shape.radius));
+    Vec3 h{atLeast(shape.halfSize.x), atLeast(shape.halfSize.y), atLeast(shape.halfSize.z)};
+    auto box = std::make_unique<btBoxShape>(bt(h));
+    box->setMargin(marginFor(std::min({h.x, h.y, h.z})));
+    return box;
+}
+
+bool sameForm(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && sameBits(a.halfSize, b.halfSize) && sameBits(a.radius, b.radius);
+}
+}  // namespace
+
+void SolidWorld::placeStatic(std::uint32_t key, const WorldShape& shape) {
+    if (key >= statics_.size())
+        statics_.resize(key + 1);
+    auto& solid = statics_[key];
+    if (solid && !sameForm(solid->shape, shape)) {
+        bullet_->world.removeCollisionObject(&solid->object);
+        solid.reset();
+        --staticCount_;
+    }
+    const btTransform pose(bt(shape.rotation), bt(shape.center));
+    if (!solid) {
+        solid = std::make_unique<Static>();
+        solid->collision = staticShape(shape);
+        solid->object.setCollisionShape(solid->collision.get());
+        solid->object.setWorldTransform(pose);
+        solid->object.setFriction(0);
+        bullet_->world.addCollisionObject(&solid->object, kStaticGroup, kMoverGroup | kCastGroup);
+        ++staticCount_;
+    } else {
+        solid->object.setWorldTransform(pose);
+        bullet_->world.updateSingleAabb(&solid->object);
+    }
+    solid->shape = shape;
+}
+
+void SolidWorld::removeStatic(std::uint32_t key) {
+    if (key >= statics_.size() || !statics_[key])
+        return;
+    bullet_->world.removeCollisionObject(&statics_[key]->object);
+    statics_[key].reset();
+    --staticCount_;
+}
+
+SolidWorld::MoverId SolidWorld::addMover(Object& object, const MoverShape& shape) {
+    MoverId id;
+    if (!freeMovers_.empty()) {
+        id = freeMovers_.back();
+        freeMovers_.pop_back();
+    } else {
+        id = static_cast<MoverId>(movers_.size());
+        movers_.emplace_back();
+    }
+    auto mover = std::make_unique<Mover>();
+    mover->object = &object;
+    const Pose pose = worldPose(object);
+    const Vec3 s = pose.scale;
+    if (shape.kind == MoverShape::Kind::Capsule) {
+        const float widest = std::max(std::fabs(s.x), std::fabs(s.z));
+        const float radius = atLeast(shape.radius * widest);
+        const float tall = std::max(shape.height * std::fabs(s.y), 2 * radius);
+        mover->part = std::make_unique<btCapsuleShape>(radius, tall - 2 * radius);
+    } else {
+        Vec3 h{atLeast(shape.halfSize.x * std::fabs(s.x)),
+               atLeast(shape.halfSize.y * std::fabs(s.y)),
+               atLeast(shape.halfSize.z * std::fabs(s.z))};
+        auto box = std::make_unique<btBoxShape>(bt(h));
+        box->setMargin(marginFor(std::min({h.x, h.y, h.z})));
+        mover->part = std::move(box);
+    }
+    mover->shape = std::make_unique<btCompoundShape>(false, 1);
+    mover->shape->addChildShape(
+        btTransform(btQuaternion::getIdentity(), bt(scale(s, shape.center))), mover->part.get());
+
+    btVector3 inertia(0, 0, 0);
+    mover->shape->calculateLocalInertia(shape.mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(shape.mass, nullptr, mover->shape.get(), inertia);
+    info.m_friction = 0;
+    info.m_restitution = 0;
+    info.m_startWorldTransform = btTransform(bt(pose.rotation), bt(pose.position));
+    mover->body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *mover->body;
+    body.setLinearFactor({1, 0, 1});
+    body.setAngularFactor({0, 1, 0});
+    body.setActivationState(DISABLE_DEACTIVATION);
+    // A fast, narrow body is swept between steps rather than jumping through a thin wall.
+    btVector3 lo, hi;
+    mover->part->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const float thinnest = std::min({size.x(), size.y(), size.z()});
+    body.setCcdMotionThreshold(0.25f * thinnest);
+    body.setCcdSweptSphereRadius(0.2f * thinnest);
+    bullet_->world.addRigidBody(&body, kMoverGroup, kStaticGroup | kMoverGroup);
+    movers_[id] = std::move(mover);
+    ++moverCount_;
+    return id;
+}
+
+void SolidWorld::removeMover(MoverId id) {
+    if (id >= movers_.size() || !movers_[id])
+        return;
+    bullet_->world.removeRigidBody(movers_[id]->body.get());
+    movers_[id].reset();
+    freeMovers_.push_back(id);
+    --moverCount_;
+}
+
+void SolidWorld::moveMover(MoverId id, Vec3 position, Quat rotation) {
+    if (id >= movers_.size() || !movers_[id])
+        return;
+    Mover& mover = *movers_[id];
+    mover.hasMove = true;
+    mover.wantedPosition = position;
+    mover.wantedRotation = rotation;
+}
+
+Vec3 SolidWorld::moverVelocity(MoverId id) const {
+    if (id >= movers_.size() || !movers_[id])
+        return {};
+    return fromBt(movers_[id]->body->getLinearVelocity());
+}
+
+void SolidWorld::syncMover(Mover& mover) {
+    btRigidBody& body = *mover.body;
+    const Transform& t = mover.object->transform();
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    if (!mover.written || !sameBits(position, mover.writtenPosition) ||
+        !sameBits(rotation, mover.writtenRotation)) {
+        // Put there by someone else: the body follows at once.
+        body.setWorldTransform(btTransform(bt(rotation), bt(position)));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        bullet_->world.updateSingleAabb(&body);
+    }
+    btVector3 linear(0, 0, 0), angular(0, 0, 0);
+    if (mover.hasMove) {
+        btTransform from = body.getWorldTransform();
+        // Height is the owner's: it is set, not driven.
+        from.getOrigin().setY(mover.wantedPosition.y);
+        body.setWorldTransform(from);
+        const btTransform to(bt(mover.wantedRotation), bt(mover.wantedPosition));
+        btTransformUtil::calculateVelocity(from, to, stepSeconds_, linear, angular);
+        linear.setY(0);
+        angular = btVector3(0, angular.y(), 0);
+        mover.hasMove = false;
+    }
+    body.setLinearVelocity(linear);
+    body.setAngularVelocity(angular);
+}
+
+void SolidWorld::writeBack(Mover& mover) {
+    const btTransform& pose = mover.body->getWorldTransform();
+    Transform& t = mover.object->transform();
+    t.setPosition(fromBt(pose.getOrigin()));
+    t.setRotation(fromBt(pose.getRotation()));
+    mover.writtenPosition = t.position();
+    mover.writtenRotation = t.rotation();
+    mover.written = true;
+}
+
+void SolidWorld::step(float dt) {
+    if (dt <= 0)
+        return;
+    stepSeconds_ = dt;
+    if (moverCount_ == 0)
+        return;  // statics alone never move
+    for (auto& mover : movers_)
+        if (mover)
+            syncMover(*mover);
+    bullet_->world.stepSimulation(dt, 0);
+    for (auto& mover : movers_)
+        if (mover)
+            writeBack(*mover);
+}
+
+float SolidWorld::sphereCast(Vec3 from, Vec3 to, float radius) const {
+    if (staticCount_ == 0 || sameBits(from, to))
+        return 1;
+    btSphereShape ball(atLeast(radius));
+    btCollisionWorld::ClosestConvexResultCallback hit(bt(from), bt(to));
+    hit.m_collisionFilterGroup = kCastGroup;
+    hit.m_collisionFilterMask = kStaticGroup;
+    const btQuaternion still = btQuaternion::getIdentity();
+    bullet_->world.convexSweepTest(&ball, btTransform(still, bt(from)), btTransform(still, bt(to)),
+                                   hit);
+    return hit.hasHit() ? static_cast<float>(hit.m_closestHitFraction) : 1.0f;
+}
+
+namespace {
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+    bool found = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < 0)
+            found = true;
+        return 0;
+    }
+};
+}  // namespace
+
+bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
+    if (staticCount_ == 0)
+        return false;
+    btSphereShape ball(atLeast(radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
+    AnyContact contact;
+    contact.m_collisionFilterGroup = kCastGroup;
+    contact.m_collisionFilterMask = kStaticGroup;
+    bullet_->world.contactTest(&probe, contact);
+    return contact.found;
+}
+
+}  // namespace engine

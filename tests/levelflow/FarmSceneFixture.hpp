@@ -1,0 +1,153 @@
+#pragma once
+// The game's own scenes on a virtual clock of 60 frames a second, started from the first scene
+// of the build list as a player meets them, with the helpers a test needs to look at them and
+// to play them through a player's taps and the player's body reaching the goals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "levelflow/Controller.hpp"
+#include "levelflow/GameManager.hpp"
+#include "platform/content/reference_path.hpp"
+#include "platform/hudnav/hud_marker.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui.hpp"
+#include "support/fresh_prefs.hpp"
+#include "support/log_capture.hpp"
+#include "support/virtual_world.hpp"
+
+namespace testing_support {
+
+class FarmScene : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    // The splash hands over to the farm through the loading screen; the selected level runs.
+    void startFromTheSplash() {
+        scenes.loadScene("Splash");
+        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
+    }
+
+    std::vector<engine::Object*> roots() {
+        std::vector<engine::Object*> all;
+        if (engine::Scene* active = scenes.activeScene())
+            all = active->roots();
+        for (engine::Object* root : world.persistentScene().roots())
+            all.push_back(root);
+        return all;
+    }
+    engine::Object* find(const std::string& path) {
+        std::string why;
+        return engine::findByPath(path, roots(), nullptr, why);
+    }
+    engine::Object& object(const std::string& path) {
+        engine::Object* found = find(path);
+        if (!found)
+            throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    bool shown(const std::string& path) {
+        const engine::Object* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& path) {
+        return object(path).getComponent<engine::Text>()->text;
+    }
+
+    void frames(int n) { world.frames(n); }
+    // Runs frames until `done`; false (with a failure naming `what`) when it never happens.
+    bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            world.runFrame();
+        }
+        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
+        return done();
+    }
+    // The gameplay scene is up, past its loading screen, and the level's first task has begun.
+    bool atCurrentLevel() {
+        return scenes.activeScene() && scenes.activeScene()->name() == "Gameplay" &&
+               (shown("HUD/HUDCanvas/Progress") || shown("HUD/HUDCanvas/Goal")) &&
+               !shown("PersistentManagers/LoadingCanvas/LoadingScreen");
+    }
+
+    // A finger down and up on the middle of a widget, as the player taps it.
+    void tap(const std::string& path) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
+        const engine::Vec2 middle{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+        world.ui().pointer().press(0, middle);
+        world.runFrame();
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+
+    // Whom the player moves now: the vehicle while driving, the farmer on foot.
+    engine::Object& body() {
+        GameManager* manager = GameManager::Instance();
+        const Controller* controller = manager ? manager->PlayerController.get() : nullptr;
+        const bool walking =
+            controller && controller->ControllerType == ControllerType::ThirdPerson;
+        return object(walking ? "Farmer" : "Tractor");
+    }
+
+    // Plays the level the way its markers lead: dismisses the objective, reads each line of a
+    // conversation to its end, and takes the player's body to the goal marker shown, until the
+    // complete panel comes. Each goal reached is handed to `reached` with its path-free name.
+    // False, with a failure, when nothing leads on for `patienceFrames`.
+    bool followTheMarkers(const std::function<void(const std::string&)>& reached = {},
+                          int patienceFrames = 600) {
+        const char* buttons[] = {"HUD/Panels/ObjectivePanel/Card/OkButton",
+                                 "HUD/Panels/ChatPanel/Card/ContinueButton"};
+        int waited = 0;
+        engine::Handle lastGoal;
+        int sameGoal = 0;
+        while (!shown("HUD/Panels/CompletePanel")) {
+            bool acted = false;
+            for (const char* button : buttons)
+                if (shown(button)) {
+                    tap(button);
+                    acted = true;
+                }
+            const engine::HudMarker* marker = engine::HudMarker::activeMarker(world);
+            if (!acted && marker && !shown("HUD/Panels/ChatPanel")) {
+                const std::string name = marker->object().name();
+                sameGoal = marker->object().handle() == lastGoal ? sameGoal + 1 : 0;
+                lastGoal = marker->object().handle();
+                if (sameGoal >= 3) {
+                    ADD_FAILURE() << "the goal " << name << " does not react to the player";
+                    return false;
+                }
+                engine::Object& player = body();
+                const engine::Vec3 goal = marker->position();
+                player.transform().setPosition({goal.x, 0, goal.z});
+                frames(3);  // the zone sees the player, its events act
+                if (reached)
+                    reached(name);
+                acted = true;
+            }
+            if (acted) {
+                waited = 0;
+                continue;
+            }
+            if (++waited > patienceFrames) {
+                ADD_FAILURE() << "nothing to do for " << patienceFrames << " frames";
+                return false;
+            }
+            world.runFrame();
+        }
+        return true;
+    }
+
+    LogCapture log;
+    FreshPrefs prefs;
+    VirtualWorld world{kFrame};
+    engine::SceneManager scenes{world, FARM_CONTENT_DIR};
+};
+
+}  // namespace testing_support
