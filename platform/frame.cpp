@@ -1,4 +1,6 @@
+#include "platform/ads/ad_service.hpp"
 #include "platform/anim/animation.hpp"
+#include "platform/main_thread_queue.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/ui.hpp"
@@ -13,7 +15,12 @@ void World::runFrame() {
     advanceTime(time_, clock_->advance());
 
     // 1. Input: pointer events the backend queued since the last frame reach the widgets.
+    //    Then what other threads have for the main thread: the ad service delivers the answers
+    //    due by now on its own thread, and the work those answers handed over runs here, in
+    //    the order it arrived.
     ui_->pointer().deliver();
+    ads_->deliver(time_.realTime);
+    mainThread_->drain();
 
     // 2. Fixed steps of scaled time: none while the time scale is 0, several after a slow frame.
     constexpr int kMaxFixedStepsPerFrame = 8;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/ads/house_ad_service.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/app/app.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/content/copy_remap.hpp"
 #include "platform/log.hpp"
+#include "platform/main_thread_queue.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/tween/tweens.hpp"
@@ -35,18 +37,28 @@ World::World(std::unique_ptr<Clock> clock)
       tweens_(std::make_unique<Tweens>(time_)),
       animation_(std::make_unique<Animation>(time_)),
       audio_(std::make_unique<Audio>()),
-      renderSettings_(std::make_unique<RenderSettings>()) {
+      renderSettings_(std::make_unique<RenderSettings>()),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      ads_(std::make_unique<ads::HouseAdService>(*this, ads::HouseAdSettings{})) {
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     persistent_->loaded_ = true;
 }
 
 World::~World() {
+    // The ad thread first: no answer may reach a component while the scenes go down.
+    ads_->shutdown();
     // Scenes go down the way they would at run time, so every disable and destroy hook runs
     // and managers drop their instances.
     while (scenes_.size() > 1)
         unloadScene(*scenes_.back());
     unloadScene(*persistent_);
+}
+
+void World::setAdService(std::unique_ptr<ads::AdService> service) {
+    assert(service && "setAdService needs a service");
+    ads_->shutdown();
+    ads_ = std::move(service);
 }
 
 Scene& World::createScene(std::string name, int buildIndex) {

@@ -13,8 +13,13 @@
 
 namespace engine {
 
+namespace ads {
+class AdService;
+}
+
 class Animation;
 class App;
+class MainThreadQueue;
 class Audio;
 class Physics;
 class Tweens;
@@ -49,6 +54,12 @@ public:
     Animation& animation() { return *animation_; }
     Audio& audio() { return *audio_; }
     RenderSettings& renderSettings() { return *renderSettings_; }
+    // Work other threads hand to the main thread; drained in phase 1 of the frame.
+    MainThreadQueue& mainThread() { return *mainThread_; }
+    // The ad network: the house-ad service with its default settings until the program
+    // installs another (before the first scene loads).
+    ads::AdService& ads() { return *ads_; }
+    void setAdService(std::unique_ptr<ads::AdService> service);
 
     // Scenes. A new scene is built first (objects added to it neither wake nor run), then
     // activated: every component of every active object wakes, then every enabled one is
@@ -123,6 +134,8 @@ private:
     std::unique_ptr<Animation> animation_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RenderSettings> renderSettings_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<ads::AdService> ads_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_;
     std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
