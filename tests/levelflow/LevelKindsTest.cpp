@@ -108,7 +108,7 @@ TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
 }
 
 TEST_F(LevelKindsTest, TheCarnivalLostOnFootStopsTheFarmerBehindTheFailPanel) {
-    startAt(8, LevelType::VillageCarnival);
+    startAt(9, LevelType::VillageCarnival);
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective"));
     tap("HUD/Panels/ObjectivePanel/Card/OkButton");
