@@ -19,7 +19,9 @@ struct GameOptions {
     std::optional<long> frames;             // stop after this many frames
     std::optional<std::string> screenshot;  // PNG of the last frame
     std::optional<std::uint64_t> seed;
-    bool stats = false;  // frame-time summary at the end
+    bool stats = false;              // frame-time summary at the end
+    bool verbose = false;            // info lines on the console too, not only in the log file
+    std::optional<std::string> ads;  // the house ads' behaviour: fill, nofill, fail, slow
     int windowWidth = 1280;
     int windowHeight = 720;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/ad_closer.hpp"
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
 #include "app/autopilot/hands.hpp"
@@ -90,6 +91,7 @@ private:
     Sight sight_;
     FieldMemory field_;
     Hands hands_;
+    AdCloser adCloser_;
     Driver driver_;
     ProgressWatch watch_;
     engine::Random random_;

@@ -8,11 +8,13 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "app/house_ads.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -113,6 +115,10 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     }
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(game.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, game.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -127,6 +133,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     {
         // The bot's play is measured in frames, never in the wall clock, so a run repeats.
         engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        installHouseAds(world, common.contentDir, game.ads);
         if (game.seed)
             world.app().random().setSeed(*game.seed);
         engine::SceneManager scenes(world, common.contentDir);
