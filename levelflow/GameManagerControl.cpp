@@ -24,7 +24,17 @@ Part& partOf(engine::Object& holder, const char* what) {
 }
 }  // namespace
 
+// With the farmer walking beside the parked tractor both carry the player's tag; the one the
+// current control mode moves is the player, so the route line starts where the player is.
 engine::Object* GameManager::CurrentPlayer() const {
+    if (const Controller* controller = PlayerController.get()) {
+        engine::Object* controlled =
+            controller->ControllerType == ControllerType::ThirdPerson ? MainPlayer.get()
+            : controller->CustomVehicle ? controller->CustomVehicleModel.get()
+                                        : Vehicle.get();
+        if (controlled && controlled->activeInHierarchy() && controlled->tag() == kPlayerTag)
+            return controlled;
+    }
     if (engine::Object* player = world().findWithTag(kPlayerTag))
         return player;
     return world().findWithTag(kAnimalTag);

@@ -44,6 +44,8 @@ constexpr int kMostFailures = 3;
 // Close enough to a marker, and how long to wait there for it to react.
 constexpr float kMarkerReach = 2;
 constexpr double kMarkerPatience = 5;
+// A corner of the route line this close is passed: the next one is headed for.
+constexpr float kCornerReach = 3;
 
 std::uint64_t mixIn(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001b3ull;
@@ -100,6 +102,7 @@ void Bot::noticeScene(double now) {
     eyes_.forget();
     field_.forget();
     driver_.reset();
+    route_.forget();
     hands_.letGo();
     buttons_.clear();
     homeKnown_ = false;
@@ -332,8 +335,12 @@ Bot::Goal Bot::chooseGoal(double now) {
     if (body.hasTool)
         if (const SeenPatch* patch = field_.next(sight_.patches, body.tool.center, body.heading))
             return {true, overToolReach(patch->shape.center), 0};
-    if (sight_.markerShown && !markerTried(now))
-        return {true, sight_.marker, kMarkerReach};
+    if (sight_.markerShown && !markerTried(now)) {
+        // Along the route line: round what stands between the player and the marker.
+        const engine::Vec3 next = route_.nextPoint(body.position, sight_.marker, kCornerReach, now);
+        const bool atCorner = groundDistance(next, sight_.marker) > 0.01f;
+        return {true, next, atCorner ? 0.0f : kMarkerReach};
+    }
     if (quiet >= kWanderAfter)
         return wander(now);
     return {};

@@ -9,6 +9,7 @@
 #include "app/autopilot/field_memory.hpp"
 #include "app/autopilot/hands.hpp"
 #include "app/autopilot/progress_watch.hpp"
+#include "app/autopilot/route_line.hpp"
 #include "app/autopilot/sight.hpp"
 #include "platform/app/random.hpp"
 #include "platform/ref.hpp"
@@ -93,6 +94,7 @@ private:
     Hands hands_;
     AdCloser adCloser_;
     Driver driver_;
+    RouteLine route_;
     ProgressWatch watch_;
     engine::Random random_;
 

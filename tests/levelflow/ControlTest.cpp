@@ -131,6 +131,24 @@ TEST_F(ControlTestF, TheRouteLineRunsFromThePlayerOrElseAnAnimalToTheGoal) {
     EXPECT_FALSE(line.object().activeSelf()) << "nowhere to go";
 }
 
+TEST_F(ControlTestF, WithTheTractorParkedBesideHimTheRouteLineStartsAtTheWalkingFarmer) {
+    tractor.setTag("Player");  // made after the walker: the tag alone finds the walker
+    tractor.transform().setPosition({0, 0, 5});
+    walker.transform().setPosition({0, 0, -5});
+    Controller& walking = controller(ControllerType::ThirdPerson);
+    Controller& driving = controller(ControllerType::Car);
+    load();
+    manager.ChangeController(walking);
+    frames(2);
+    EXPECT_EQ(manager.CurrentPlayer(), &walker);
+    EXPECT_EQ(line.positions().front(), (engine::Vec3{0, 0.3f, -5}));
+
+    manager.ChangeController(driving);
+    frames(2);
+    EXPECT_EQ(manager.CurrentPlayer(), &tractor);
+    EXPECT_EQ(line.positions().front(), (engine::Vec3{0, 0.3f, 5}));
+}
+
 TEST_F(ControlTestF, WithoutAWayTheLineKeepsItsShapeAtTheCurrentHeight) {
     line.setPositions({{1, 5, 1}, {2, -1, 2}, {3, 0, 3}});
     goal.transform().setPosition({50, 0, 0});  // off the navigation area

@@ -100,8 +100,10 @@ protected:
     // conversation to its end, and takes the player's body to the goal marker shown, until the
     // complete panel comes. Each goal reached is handed to `reached` with its path-free name.
     // False, with a failure, when nothing leads on for `patienceFrames`.
+    // `read`, when given, hears each line of a conversation (speaker, line) as it is tapped on.
+    using Reader = std::function<void(const std::string&, const std::string&)>;
     bool followTheMarkers(const std::function<void(const std::string&)>& reached = {},
-                          int patienceFrames = 600) {
+                          int patienceFrames = 600, const Reader& read = {}) {
         const char* buttons[] = {"HUD/Panels/ObjectivePanel/Card/OkButton",
                                  "HUD/Panels/ChatPanel/Card/ContinueButton"};
         int waited = 0;
@@ -111,11 +113,16 @@ protected:
             bool acted = false;
             for (const char* button : buttons)
                 if (shown(button)) {
+                    if (read && button == buttons[1])
+                        read(text("HUD/Panels/ChatPanel/Card/Speaker"),
+                             text("HUD/Panels/ChatPanel/Card/Text"));
                     tap(button);
                     acted = true;
                 }
             const engine::HudMarker* marker = engine::HudMarker::activeMarker(world);
-            if (!acted && marker && !shown("HUD/Panels/ChatPanel")) {
+            // Nobody sees a goal through a fade or walks off in the middle of a conversation.
+            if (!acted && marker && !shown("HUD/Panels/ChatPanel") &&
+                !shown("HUD/Fades/TaskFade")) {
                 const std::string name = marker->object().name();
                 sameGoal = marker->object().handle() == lastGoal ? sameGoal + 1 : 0;
                 lastGoal = marker->object().handle();

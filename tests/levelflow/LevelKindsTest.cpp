@@ -61,4 +61,80 @@ TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
     expectCompleted();
 }
 
+TEST_F(LevelKindsTest, TransferAnimalsTakesTheFlockOnFootOntoTheTrailerAndHomeToThePen) {
+    startAt(4, LevelType::TransferAnimals);
+    bool walkedToTheGate = false, sheepAboard = false;
+    const std::vector<std::string> goals = [&] {
+        std::vector<std::string> reached;
+        EXPECT_TRUE(followTheMarkers([&](const std::string& goal) {
+            reached.push_back(goal);
+            if (goal == "Gate")
+                walkedToTheGate = shown("Farmer") && &body() == &object("Farmer");
+            if (goal == "Lane")
+                sheepAboard = shown("Tractor/Implements/Trailer/Load/Sheep") &&
+                              !shown("Outskirts/Pasture/Flock") && !shown("Farmer");
+        }));
+        return reached;
+    }();
+    EXPECT_EQ(goals, (std::vector<std::string>{"Pasture", "Gate", "Board", "Lane", "Pen"}));
+    EXPECT_TRUE(walkedToTheGate) << "the farmer gets out at the pasture";
+    EXPECT_TRUE(sheepAboard) << "the sheep ride home, the farmer drives";
+    EXPECT_TRUE(shown("Levels/Animals/Penned"));
+    EXPECT_FALSE(shown("Tractor/Implements/Trailer/Load/Sheep"));
+    expectCompleted();
+}
+
+TEST_F(LevelKindsTest, TransferCropsCartsTheGrainToTheSiloAndTheBalesToTheMarketInTime) {
+    startAt(7, LevelType::TransferCrops);
+    EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Time, 150) << "a tight clock";
+    EXPECT_EQ(playThrough(), (std::vector<std::string>{"Grain", "Silo", "Bales", "Market"}));
+    EXPECT_TRUE(shown("Levels/Crops/Sold"));
+    EXPECT_FALSE(shown("Levels/Crops/Heap") || shown("Levels/Crops/BaleStack"));
+    expectCompleted();
+}
+
+TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
+    startAt(7, LevelType::TransferCrops);
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 60 * 155, "failure"));
+    EXPECT_EQ(text("HUD/Panels/FailPanel/Card/Message"),
+              "THE MARKET CLOSED BEFORE THE HARVEST CAME");
+    EXPECT_TRUE(shown("HUD/Panels/FailPanel/Card/ReplayButton"));
+    EXPECT_EQ(StaticVariables::TotalCoins(), 0);
+}
+
+TEST_F(LevelKindsTest, VillageCarnivalTalksCatchesTheBalloonsAndEndsWithTheShow) {
+    startAt(8, LevelType::VillageCarnival);
+    std::vector<std::string> lines;
+    std::string speakers;
+    std::vector<std::string> goals;
+    auto read = [&](const std::string& speaker, const std::string& line) {
+        lines.push_back(line);
+        if (speakers.find(speaker) == std::string::npos)
+            speakers += speaker + ";";
+    };
+    ASSERT_TRUE(followTheMarkers(
+        [&](const std::string& goal) {
+            goals.push_back(goal);
+            if (goal == "Mayor") {  // the countdown holds while the mayor speaks
+                ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ChatPanel"); }, 60, "chat"));
+                const std::string time = text("HUD/HUDCanvas/Timer/Time");
+                frames(300);
+                EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), time);
+            }
+        },
+        600, read));
+    EXPECT_EQ(goals, (std::vector<std::string>{"VillageGate", "Mayor", "Catch 0", "Catch 1",
+                                               "Catch 2", "Baker"}));
+    EXPECT_EQ(lines.size(), 5u) << "three lines of the mayor's, two of the baker's";
+    EXPECT_EQ(speakers, "THE MAYOR;THE BAKER;");
+    for (const char* balloon : {"Balloon 0", "Balloon 1", "Balloon 2"})
+        EXPECT_FALSE(shown(std::string("Levels/Carnival/Balloons/") + balloon));
+    EXPECT_TRUE(shown("Levels/Carnival/Show"));
+    EXPECT_TRUE(shown("Cutscenes/CarnivalDone/Content/Camera"));
+    expectCompleted();
+}
+
 }  // namespace
