@@ -61,7 +61,7 @@ TEST_P(ConsentAnswer, TheTestDevicesAskInTheEeaAndEitherAnswerEndsTheForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AcceptOrDecline, ConsentAnswer, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Accept" : "Decline"; });
+                         [](const auto& test) { return test.param ? "Accept" : "Decline"; });
 
 TEST(Consent, ASavedAnswerIsNotAskedAgain) {
     AdsRig rig;

@@ -101,6 +101,6 @@ TEST_P(ProgramLogConsole, ShowsErrorsAlwaysAndInfoOnlyWhenVerboseWhileTheFileGet
 
 INSTANTIATE_TEST_SUITE_P(Verbosity, ProgramLogConsole,
                          ::testing::Values(ConsoleCase{false, false}, ConsoleCase{true, true}),
-                         [](const auto& info) { return info.param.verbose ? "Verbose" : "Quiet"; });
+                         [](const auto& test) { return test.param.verbose ? "Verbose" : "Quiet"; });
 
 }  // namespace

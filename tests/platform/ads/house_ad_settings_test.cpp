@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "a colour is", 2},
         BadCase{"NamelessPromotion", "{\"loadSeconds\": 2, \"promotions\": [\n {\"line\": \"B\"}]}",
                 "needs a name", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
