@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "ads/AdmobManager.hpp"
 #include "core/Audio.hpp"
 #include "core/Coins.hpp"
-#include "core/RequireInstance.hpp"
+#include "menus/AdsCall.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/world.hpp"
 #include "ui/SoundHandler.hpp"
@@ -24,13 +23,14 @@ void StoreHandler::ToggleStore(bool toggle) {
 void StoreHandler::ShowAd() {
     // The ad may finish after this store is gone; a handle, not a pointer, says so.
     const engine::Ref<StoreHandler> self(*this);
-    requireInstance<AdmobManager>("AdmobManager")
-        .ShowRewadedAd(
+    callAds("ShowRewadedAd", [self](AdmobManager& ads) {
+        ads.ShowRewadedAd(
             [self] {
                 if (self)
                     self->RewardCoins();
             },
             [] { NoCoinsReward(); });
+    });
 }
 
 void StoreHandler::RewardCoins() {

@@ -8,6 +8,7 @@
 #include "core/Coins.hpp"
 #include "core/StaticVariables.hpp"
 #include "menus/StoreHandler.hpp"
+#include "platform/authoring_error.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/world.hpp"
 #include "ui/CoinCountUp.hpp"
@@ -74,20 +75,23 @@ void TopBarHandler::AddCoins(int coins) {
 }
 
 engine::Routine TopBarHandler::AddCoinsTimed(int coins) {
-    engine::Text& label = *CoinsText;  // missing: reported before the sound starts looping
+    (void)*CoinsText;  // missing: reported before the sound starts looping
     playCoinSound(true);
     const CoinCountUpStep step = coinCountUpStep(coins);
     if (step.step > 0) {
         // The label is read again after every wait: another count-up, or ToggleBar, may have
-        // moved it meanwhile.
-        while (shownBelowSaved(label)) {
+        // moved it meanwhile (or its scene gone with it).
+        while (CoinsText && shownBelowSaved(*CoinsText)) {
             co_await engine::WaitForSeconds{step.wait};
-            if (const std::optional<long long> shown = leadingNumber(label.text))
-                label.setText(std::to_string(*shown + step.step));
+            if (!CoinsText)
+                break;
+            if (const std::optional<long long> shown = leadingNumber(CoinsText->text))
+                CoinsText->setText(std::to_string(*shown + step.step));
         }
     }
-    // Also corrects an overshoot of the last step.
-    showSavedTotal();
+    // Also corrects an overshoot of the last step. The looping sound ends even when the label
+    // has gone.
+    engine::guarded("TopBarHandler.AddCoins", [&] { showSavedTotal(); });
     playCoinSound(false);
 }
 

@@ -1,9 +1,7 @@
 #include "platform/desktop/desktop_backend.hpp"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/app/app.hpp"
@@ -11,18 +9,10 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/desktop/audio_device.hpp"
 #include "platform/desktop/desktop_input.hpp"
-#include "platform/desktop/font_atlas.hpp"
-#include "platform/desktop/frame_scene.hpp"
+#include "platform/desktop/gles_view.hpp"
 #include "platform/desktop/open_address.hpp"
-#include "platform/desktop/render_scale.hpp"
-#include "platform/desktop/scene_renderer.hpp"
-#include "platform/desktop/scene_target.hpp"
-#include "platform/desktop/screenshot.hpp"
-#include "platform/desktop/texture_cache.hpp"
-#include "platform/desktop/ui_renderer.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/log.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
@@ -35,7 +25,7 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 class DesktopBackend final : public Backend {
 public:
     explicit DesktopBackend(std::string contentDir)
-        : contentDir_(contentDir), audio_(std::move(contentDir)) {}
+        : view_(contentDir), audio_(std::move(contentDir)) {}
     ~DesktopBackend() override { shutdown(); }
 
     const char* name() const override { return "desktop"; }
@@ -57,17 +47,9 @@ public:
             return false;
         }
         sdlStarted_ = true;
-        if (!window_.open(settings) || !font_.load(kRegularFont, kBoldFont))
-            return false;
-        textures_ = std::make_unique<TextureCache>(contentDir_);
-        textures_->createBuiltIns();
-        scene3d_ = std::make_unique<SceneRenderer>(*textures_);
-        ui_ = std::make_unique<UiRenderer>(*textures_, font_);
-        if (!scene3d_->create() || !ui_->create() || !target_.create())
+        if (!window_.open(settings) || !view_.create(kRegularFont, kBoldFont))
             return false;
         refreshScreen();
-        if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
-            scale_.fix(std::strtof(fixedScale, nullptr));
         audio_.openInBackground();
         return true;
     }
@@ -80,7 +62,7 @@ public:
 
     bool pollInput(World& world) override {
         if (!metricsInstalled_) {
-            world.ui().setGlyphMetrics(&font_);
+            world.ui().setGlyphMetrics(&view_.glyphs());
             world.app().setOpenUrlHook(openInDesktopBrowser);
             metricsInstalled_ = true;
         }
@@ -100,8 +82,7 @@ public:
         const ScreenSize size{window_.width(), window_.height()};
         if (size.width > 0 && size.height > 0 && !(world.app().screenSize() == size))
             world.app().setScreenSize(size);
-        gather(world);
-        input_.applyKeys(scene_.walkers, world.time().realDeltaTime);
+        input_.applyKeys(view_.gather(world).walkers, world.time().realDeltaTime);
         return open && !world.app().quitRequested();
     }
 
@@ -111,21 +92,7 @@ public:
         audio_.sync(sources_);
     }
 
-    void draw(World& world) override {
-        if (!scene3d_)
-            return;
-        gather(world);
-        // The camera tagged "MainCamera", else whichever camera the scene has.
-        const Camera* main = Camera::main(world);
-        int sceneWidth = 0;
-        int sceneHeight = 0;
-        target_.begin(scale_.scale(), window_.width(), window_.height(), sceneWidth, sceneHeight);
-        scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(), sceneWidth,
-                       sceneHeight, world.time().time);
-        target_.finish();
-        ui_->draw(scene_.canvases, window_.width(), window_.height());
-        drawn_ = true;
-    }
+    void draw(World& world) override { view_.draw(world, window_.width(), window_.height()); }
 
     void present() override {
         window_.swap();
@@ -137,20 +104,13 @@ public:
     }
 
     bool writeScreenshot(const std::string& path) override {
-        if (!drawn_) {
-            log::error(path + ": no frame has been drawn yet");
-            return false;
-        }
-        return writeFramePng(path, window_.width(), window_.height());
+        return view_.writeScreenshot(path, window_.width(), window_.height());
     }
 
     void shutdown() override {
         audio_.close();
         // GL objects go while their context is still there.
-        ui_.reset();
-        target_.release();
-        scene3d_.reset();
-        textures_.reset();
+        view_.release();
         window_.close();
         if (sdlStarted_)
             SDL_Quit();
@@ -158,16 +118,6 @@ public:
     }
 
 private:
-    // One walk over the scenes per frame, shared by audio, drawing and the next frame's input
-    // (nothing is destroyed between the end of one frame and the input of the next).
-    void gather(const World& world) {
-        const std::uint64_t frame = world.time().frameCount;
-        if (frame == gatheredFrame_)
-            return;
-        scene_.gather(world);
-        gatheredFrame_ = frame;
-    }
-
     void openGamepads() {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
@@ -188,7 +138,7 @@ private:
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (lastPresent_ != 0) {
             const auto ticks = static_cast<double>(now - lastPresent_);
-            scale_.addFrame(ticks * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+            view_.frameTook(ticks * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
         }
         lastPresent_ = now;
     }
@@ -233,25 +183,16 @@ private:
                          window_.height());
     }
 
-    std::string contentDir_;
     Window window_;
-    FontAtlas font_;
+    GlesView view_;
     AudioDevice audio_;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<SceneRenderer> scene3d_;
-    std::unique_ptr<UiRenderer> ui_;
-    SceneTarget target_;
-    RenderScale scale_;
     std::uint64_t lastPresent_ = 0;
     DesktopInput input_;
-    FrameScene scene_;
     std::vector<AudioSource*> sources_;
     SystemClock* clock_ = nullptr;
-    std::uint64_t gatheredFrame_ = ~0ull;
     bool sdlStarted_ = false;
     bool metricsInstalled_ = false;
     bool screenKeptOn_ = false;
-    bool drawn_ = false;
     static constexpr int kFramesBeforeGamepads = 3;
     int presented_ = 0;
 };

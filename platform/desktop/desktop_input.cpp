@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/character/walker.hpp"
-#include "platform/input/back_key.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/vehicle/device_input.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -89,7 +86,7 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
         case SDL_CONTROLLERBUTTONUP:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
                 gamepadBack_ = event.type == SDL_CONTROLLERBUTTONDOWN;
-                backKey().setHeld(escape_ || gamepadBack_);
+                keys_.set(DriveKeys::Key::Back, escape_ || gamepadBack_);
             }
             break;
         default:
@@ -98,31 +95,32 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
 }
 
 void DesktopInput::key(int scancode, bool down) {
+    using Key = DriveKeys::Key;
     switch (scancode) {
         case SDL_SCANCODE_UP:
         case SDL_SCANCODE_W:
-            up_ = down;
+            keys_.set(Key::Up, down);
             break;
         case SDL_SCANCODE_DOWN:
         case SDL_SCANCODE_S:
-            down_ = down;
+            keys_.set(Key::Down, down);
             break;
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_A:
-            left_ = down;
+            keys_.set(Key::Left, down);
             break;
         case SDL_SCANCODE_RIGHT:
         case SDL_SCANCODE_D:
-            right_ = down;
+            keys_.set(Key::Right, down);
             break;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT:
-            shift_ = down;
+            keys_.set(Key::Run, down);
             break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             escape_ = down;
-            backKey().setHeld(escape_ || gamepadBack_);
+            keys_.set(Key::Back, escape_ || gamepadBack_);
             break;
         default:
             break;
@@ -130,8 +128,8 @@ void DesktopInput::key(int scancode, bool down) {
 }
 
 void DesktopInput::releaseKeys() {
-    up_ = down_ = left_ = right_ = shift_ = escape_ = gamepadBack_ = false;
-    backKey().setHeld(false);
+    escape_ = gamepadBack_ = false;
+    keys_.releaseAll();
 }
 
 // Gamepads are opened as they are plugged in (SDL reports the ones already there as added once
@@ -142,27 +140,7 @@ void DesktopInput::openGamepad(int deviceIndex) {
 }
 
 void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {
-    const float steer = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-    const float forward = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
-    DeviceInput& device = deviceInput();
-    device.keyThrottle = up_ ? 1.0f : 0.0f;
-    device.keyBrake = down_ ? 1.0f : 0.0f;
-    device.keySteer = steer;
-    // No tilt sensor here: the steering keys lean the "phone" over a moment, as a hand would.
-    const float lean = static_cast<float>(std::min(1.0, realDeltaTime * 4.0));
-    tilt_ += (steer - tilt_) * lean;
-    device.tilt = tilt_;
-    // Written only when the keys change, so the on-screen stick is not overruled by idle keys.
-    const Vec2 move{steer, forward};
-    const bool changed = !(move == lastMove_) || shift_ != lastRun_;
-    for (Walker* walker : walkers)
-        if (changed || walker != lastWalker_) {
-            walker->setMoveInput(move);
-            walker->setRunning(shift_);
-        }
-    lastMove_ = move;
-    lastRun_ = shift_;
-    lastWalker_ = walkers.empty() ? nullptr : walkers.front();
+    keys_.apply(walkers, realDeltaTime);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/desktop/drive_keys.hpp"
 #include "platform/math.hpp"
 
 union SDL_Event;
@@ -36,12 +37,8 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
     std::array<std::int64_t, 10> touchFingers_{};  // slot i holds touch finger id + 1
-    bool up_ = false, down_ = false, left_ = false, right_ = false, shift_ = false;
+    DriveKeys keys_;
     bool escape_ = false, gamepadBack_ = false;
-    float tilt_ = 0;
-    Vec2 lastMove_{};
-    bool lastRun_ = false;
-    const Walker* lastWalker_ = nullptr;
 };
 
 }  // namespace engine

@@ -300,6 +300,22 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
     else
         useSolid();
     auto uv = [&](Vec2 imageUv) { return sprite ? imageUv : kSolid; };
+    if (image.type != ImageType::Filled && image.rotation != 0) {
+        constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+        const Vec2 centre = (rect.min + rect.max) * 0.5f;
+        const float c = std::cos(image.rotation * kDegToRad),
+                    s = std::sin(image.rotation * kDegToRad);
+        // Clockwise on a screen whose y grows upwards.
+        auto turned = [&](Vec2 p) {
+            const Vec2 d = p - centre;
+            return Vec2{centre.x + d.x * c + d.y * s, centre.y - d.x * s + d.y * c};
+        };
+        const Vec2 a = turned(rect.min), b = turned({rect.max.x, rect.min.y});
+        const Vec2 cc = turned(rect.max), d = turned({rect.min.x, rect.max.y});
+        triangle(a, b, cc, uv({0, 1}), uv({1, 1}), uv({1, 0}), color);
+        triangle(a, cc, d, uv({0, 1}), uv({1, 0}), uv({0, 0}), color);
+        return;
+    }
     if (image.type != ImageType::Filled) {
         quad(rect, uv({0, 1}), uv({1, 0}), color);
         return;

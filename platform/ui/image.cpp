@@ -12,6 +12,7 @@ void Image::describe(TypeBuilder<Image>& t) {
         .field("imageType", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillAmount", &Image::fillAmount_)
+        .field("rotation", &Image::rotation)
         .op<&Image::setFillAmount>("SetFillAmount");
 }
 static const Registration<Image> registration("Image");

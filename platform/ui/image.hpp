@@ -22,6 +22,9 @@ public:
     AssetRef<Texture> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Degrees clockwise about the rectangle's centre (a plain image only): the steering wheel
+    // turns its picture with the wheel.
+    float rotation = 0;
 
 private:
     float fillAmount_ = 1;

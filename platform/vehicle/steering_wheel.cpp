@@ -6,6 +6,7 @@
 
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
@@ -34,10 +35,13 @@ void SteeringWheel::setAngle(float degrees) {
 }
 
 void SteeringWheel::update() {
-    if (held_)
-        return;
-    float step = returnSpeed * static_cast<float>(world().time().deltaTime);
-    angle_ = angle_ > 0 ? std::max(0.0f, angle_ - step) : std::min(0.0f, angle_ + step);
+    if (!held_) {
+        float step = returnSpeed * static_cast<float>(world().time().deltaTime);
+        angle_ = angle_ > 0 ? std::max(0.0f, angle_ - step) : std::min(0.0f, angle_ + step);
+    }
+    // The picture turns with the wheel, so the player sees the turn held.
+    if (Image* picture = object().getComponent<Image>())
+        picture->rotation = angle_;
 }
 
 bool SteeringWheel::pointerAngle(Vec2 screen, float& degrees) const {

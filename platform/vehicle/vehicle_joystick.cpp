@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/content/registry.hpp"
+#include "platform/object.hpp"
+#include "platform/ui/rect_layout.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
@@ -67,7 +69,20 @@ const VehicleJoystick* VehicleJoystick::current(const World& world) {
     return nullptr;
 }
 
-void VehicleJoystick::describe(TypeBuilder<VehicleJoystick>&) {}
+void VehicleJoystick::update() {
+    Object* thumb = knob.get();
+    const RectLayout* own = object().getComponent<RectLayout>();
+    RectLayout* place = thumb ? thumb->getComponent<RectLayout>() : nullptr;
+    if (!own || !place)
+        return;
+    // The rim is the widget's edge: the knob's centre goes as far out as the thumb.
+    const float radius = 0.5f * std::min(own->sizeDelta.x, own->sizeDelta.y);
+    place->anchoredPosition = value_ * radius;
+}
+
+void VehicleJoystick::describe(TypeBuilder<VehicleJoystick>& t) {
+    t.field("knob", &VehicleJoystick::knob);
+}
 
 static const Registration<VehicleJoystick> registration("VehicleJoystick");
 

@@ -2,6 +2,7 @@
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/math.hpp"
+#include "platform/ref.hpp"
 #include "platform/ui/pointer.hpp"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     static const VehicleJoystick* current(const World& world);
 
     static void describe(TypeBuilder<VehicleJoystick>& t);
+
+    void update() override;
+    // The thumb's picture, a widget inside the stick's: moved to where the thumb is.
+    Ref<Object> knob;
 
 private:
     void follow(Vec2 screen);

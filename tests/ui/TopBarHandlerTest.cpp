@@ -194,6 +194,19 @@ TEST(TopBarHandler, ACountUpStandsStillWhileTheAdCountdownHasFrozenTime) {
     EXPECT_EQ(screen.bar.coinsText.text, "100");
 }
 
+TEST(TopBarHandler, ACountUpWhoseLabelIsDestroyedEndsWithTheGainSavedAndTheLoopStopped) {
+    TopBarScreen screen;
+    screen.load();
+    screen.bar.handler.ToggleBar(true);
+    screen.bar.handler.AddCoins(100);
+    screen.world.frames(10);
+    screen.world.destroy(screen.bar.coinsText.object());
+    screen.world.runSeconds(1);
+    EXPECT_EQ(StaticVariables::TotalCoins(), 100);
+    EXPECT_TRUE(screen.coinPlayedOnce());
+    EXPECT_EQ(screen.log.errors.size(), 1u) << "the missing label, once";
+}
+
 TEST(TopBarHandler, WithoutASoundManagerTheCountUpRunsSilently) {
     TopBarScreen screen(false);
     screen.load();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_layout.hpp"
 #include "platform/ui/ui_fixture.hpp"
 #include "platform/vehicle/steering_wheel.hpp"
 #include "platform/vehicle/vehicle_button.hpp"
@@ -47,6 +49,8 @@ TEST_F(OnScreenControls, TheWheelTurnsWithTheFingerGoingRoundItAndSpringsBack) {
     move({290, 200});  // a quarter turn clockwise
     frame();
     EXPECT_NEAR(wheel.angle(), 90, 0.01f);
+    EXPECT_NEAR(wheel.object().getComponent<engine::Image>()->rotation, 90, 0.01f)
+        << "the picture turns with the wheel";
     EXPECT_NEAR(wheel.steer(), 90.0f / 270.0f, 1e-4f);
     move({200, 110});  // on round to the bottom, and further, against the lock
     move({110, 200});
@@ -63,20 +67,30 @@ TEST_F(OnScreenControls, TheWheelTurnsWithTheFingerGoingRoundItAndSpringsBack) {
     EXPECT_NEAR(wheel.angle(), wheel.maxAngle - 90 - 135, 0.01f);
     frame();
     EXPECT_FLOAT_EQ(wheel.angle(), 0);
+    EXPECT_FLOAT_EQ(wheel.object().getComponent<engine::Image>()->rotation, 0);
 }
 
 TEST_F(OnScreenControls, TheStickFollowsTheThumbWithinItsRimAndCentresOnRelease) {
+    engine::Object& knob = world.createObject("Knob", stick.object());
+    engine::RectLayout& knobPlace = knob.addComponent<engine::RectLayout>();
+    stick.knob = knob;
     press({650, 200});
     frame();
     EXPECT_NEAR(stick.value().x, 0.5f, 1e-4f);
     EXPECT_NEAR(stick.value().y, 0, 1e-4f);
+    frame();
+    EXPECT_NEAR(knobPlace.anchoredPosition.x, 50, 1e-3f) << "the knob is under the thumb";
     move({600, 500});  // far beyond the top edge
     frame();
     EXPECT_NEAR(stick.value().x, 0, 1e-4f);
     EXPECT_NEAR(stick.value().y, 1, 1e-4f);
+    frame();
+    EXPECT_NEAR(knobPlace.anchoredPosition.y, 100, 1e-3f) << "and stops at the rim";
     release({600, 500});
     frame();
+    frame();
     EXPECT_EQ(stick.value(), (Vec2{0, 0}));
+    EXPECT_EQ(knobPlace.anchoredPosition, (Vec2{0, 0}));
 }
 
 }  // namespace

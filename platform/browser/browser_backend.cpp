@@ -1,0 +1,188 @@
+#include "platform/browser/browser_backend.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/app/app.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/browser/browser_input.hpp"
+#include "platform/browser/web_audio.hpp"
+#include "platform/desktop/gles_view.hpp"
+#include "platform/log.hpp"
+#include "platform/ui/ui.hpp"
+#include "platform/world.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// Packed beside the content by scripts/build-web.sh.
+constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
+
+class BrowserBackend final : public Backend {
+public:
+    explicit BrowserBackend(std::string contentDir) : view_(contentDir), audio_(contentDir) {}
+    ~BrowserBackend() override { shutdown(); }
+
+    const char* name() const override { return "browser"; }
+
+    bool create(const WindowSettings&) override {
+        EmscriptenWebGLContextAttributes attributes;
+        emscripten_webgl_init_context_attributes(&attributes);
+        attributes.majorVersion = 2;
+        attributes.minorVersion = 0;
+        // As on the desktop: the scene has its own depth buffer offscreen; the canvas only
+        // takes the finished scene and the widgets over it.
+        attributes.alpha = false;
+        attributes.depth = false;
+        attributes.stencil = false;
+        attributes.antialias = false;
+        attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+        context_ = emscripten_webgl_create_context(kCanvas, &attributes);
+        if (context_ <= 0) {
+            log::error("browser: this browser gives the page no WebGL2 context (error " +
+                       std::to_string(context_) + "); the game needs WebGL2");
+            context_ = 0;
+            return false;
+        }
+        emscripten_webgl_make_context_current(context_);
+        refreshSize();
+        if (!view_.create(kRegularFont, kBoldFont))
+            return false;
+        input_.listen(kCanvas);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onResize);
+        emscripten_set_visibilitychange_callback(this, true, &onVisibility);
+        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onBlur);
+        audio_.open();
+        return true;
+    }
+
+    std::unique_ptr<Clock> createClock() override {
+        auto clock = std::make_unique<SystemClock>();
+        clock_ = clock.get();
+        return clock;
+    }
+
+    bool pollInput(World& world) override {
+        if (!metricsInstalled_) {
+            world.ui().setGlyphMetrics(&view_.glyphs());
+            metricsInstalled_ = true;
+        }
+        if (released_) {
+            input_.releaseAll(world);
+            released_ = false;
+        }
+        if (sizeChanged_)
+            refreshSize();
+        const ScreenSize size{width_, height_};
+        if (!(world.app().screenSize() == size))
+            world.app().setScreenSize(size);
+        input_.deliver(world, view_.gather(world).walkers, world.time().realDeltaTime);
+        // A page is never closed from inside: the player leaves it.
+        return true;
+    }
+
+    void playAudio(World& world) override {
+        sources_.clear();
+        world.audio().forEachSource([&](AudioSource& source) { sources_.push_back(&source); });
+        audio_.sync(sources_);
+    }
+
+    void draw(World& world) override { view_.draw(world, width_, height_); }
+
+    void present() override {
+        // The browser shows the canvas when the frame's callback returns.
+        const double now = emscripten_get_now();
+        if (lastPresent_ > 0)
+            view_.frameTook(now - lastPresent_);
+        lastPresent_ = now;
+    }
+
+    bool writeScreenshot(const std::string& path) override {
+        return view_.writeScreenshot(path, width_, height_);
+    }
+
+    void shutdown() override {
+        if (!context_)
+            return;
+        audio_.close();
+        input_.stopListening(kCanvas);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+        emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+        view_.release();
+        emscripten_webgl_destroy_context(context_);
+        context_ = 0;
+    }
+
+private:
+    // The canvas is laid out by the page in CSS pixels; it is drawn at the device's pixels.
+    void refreshSize() {
+        double cssWidth = 0;
+        double cssHeight = 0;
+        emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+        const double ratio = emscripten_get_device_pixel_ratio();
+        const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+        const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+        if (width != width_ || height != height_) {
+            emscripten_set_canvas_element_size(kCanvas, width, height);
+            width_ = width;
+            height_ = height;
+        }
+        input_.setScreen(cssWidth, cssHeight, width_, height_);
+        sizeChanged_ = false;
+    }
+
+    static int onResize(int, const EmscriptenUiEvent*, void* self) {
+        static_cast<BrowserBackend*>(self)->sizeChanged_ = true;
+        return 0;
+    }
+
+    static int onBlur(int, const EmscriptenFocusEvent*, void* self) {
+        static_cast<BrowserBackend*>(self)->released_ = true;
+        return 0;
+    }
+
+    // The player switched apps or tabs: the loop, the clock and the sound stop until the page
+    // is seen again, and what was held is let go.
+    static int onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+        auto& backend = *static_cast<BrowserBackend*>(self);
+        const bool hidden = event->hidden != 0;
+        if (backend.clock_)
+            backend.clock_->setPaused(hidden);
+        backend.audio_.setSuspended(hidden);
+        backend.released_ = true;
+        backend.lastPresent_ = 0;
+        if (hidden)
+            emscripten_pause_main_loop();
+        else
+            emscripten_resume_main_loop();
+        return 0;
+    }
+
+    GlesView view_;
+    WebAudio audio_;
+    BrowserInput input_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    std::vector<AudioSource*> sources_;
+    SystemClock* clock_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    double lastPresent_ = 0;
+    bool sizeChanged_ = true;
+    bool released_ = false;
+    bool metricsInstalled_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeBrowserBackend(std::string contentDir) {
+    return std::make_unique<BrowserBackend>(std::move(contentDir));
+}
+
+}  // namespace engine

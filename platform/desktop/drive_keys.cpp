@@ -1,0 +1,70 @@
+#include "platform/desktop/drive_keys.hpp"
+
+#include <algorithm>
+
+#include "platform/character/walker.hpp"
+#include "platform/input/back_key.hpp"
+#include "platform/vehicle/device_input.hpp"
+
+namespace engine {
+
+void DriveKeys::set(Key key, bool down) {
+    switch (key) {
+        case Key::Up:
+            up_ = down;
+            break;
+        case Key::Down:
+            down_ = down;
+            break;
+        case Key::Left:
+            left_ = down;
+            break;
+        case Key::Right:
+            right_ = down;
+            break;
+        case Key::Run:
+            run_ = down;
+            break;
+        case Key::Back:
+            backKey().setHeld(down);
+            break;
+    }
+}
+
+void DriveKeys::releaseAll() {
+    up_ = down_ = left_ = right_ = run_ = false;
+    backKey().setHeld(false);
+}
+
+void DriveKeys::setSensorTilt(float tilt) {
+    tilt_ = std::clamp(tilt, -1.0f, 1.0f);
+    sensor_ = true;
+}
+
+void DriveKeys::apply(const std::vector<Walker*>& walkers, double realDeltaTime) {
+    const float steer = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
+    const float forward = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
+    DeviceInput& device = deviceInput();
+    device.keyThrottle = up_ ? 1.0f : 0.0f;
+    device.keyBrake = down_ ? 1.0f : 0.0f;
+    device.keySteer = steer;
+    // Without a tilt sensor the steering keys lean the "phone" over a moment, as a hand would.
+    if (!sensor_) {
+        const float lean = static_cast<float>(std::min(1.0, realDeltaTime * 4.0));
+        tilt_ += (steer - tilt_) * lean;
+    }
+    device.tilt = tilt_;
+    // Written only when the keys change, so the on-screen stick is not overruled by idle keys.
+    const Vec2 move{steer, forward};
+    const bool changed = !(move == lastMove_) || run_ != lastRun_;
+    for (Walker* walker : walkers)
+        if (changed || walker != lastWalker_) {
+            walker->setMoveInput(move);
+            walker->setRunning(run_);
+        }
+    lastMove_ = move;
+    lastRun_ = run_;
+    lastWalker_ = walkers.empty() ? nullptr : walkers.front();
+}
+
+}  // namespace engine

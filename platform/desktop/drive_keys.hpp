@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "platform/math.hpp"
+
+namespace engine {
+
+class Walker;
+
+// The keys that drive, whichever backend reads them: the arrows or WASD drive the vehicle (and
+// stand in for the phone's tilt while no sensor gives one) and walk the walker, Shift runs,
+// the back key is the phone's back button.
+class DriveKeys {
+public:
+    enum class Key { Up, Down, Left, Right, Run, Back };
+
+    void set(Key key, bool down);
+    // The window lost the keyboard: no key-up will come for what is held.
+    void releaseAll();
+    // A tilt sensor's reading, -1 (left) to 1 (right), from now on instead of the keys' lean.
+    void setSensorTilt(float tilt);
+    // Once per frame, after the events: key state into the vehicle and walker inputs.
+    void apply(const std::vector<Walker*>& walkers, double realDeltaTime);
+
+private:
+    bool up_ = false, down_ = false, left_ = false, right_ = false, run_ = false;
+    float tilt_ = 0;
+    bool sensor_ = false;
+    Vec2 lastMove_{};
+    bool lastRun_ = false;
+    const Walker* lastWalker_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+// The shipped selection scenes played as a player meets them: the splash's persistent managers
+// (top bar, store, sound) are up, and every button is tapped through the pointer, so a button
+// hidden under another widget fails here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/StaticVariables.hpp"
+#include "platform/content/reference_path.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui.hpp"
+#include "support/fresh_prefs.hpp"
+#include "support/log_capture.hpp"
+#include "support/virtual_world.hpp"
+
+namespace {
+
+class ShopScenesTest : public ::testing::Test {
+protected:
+    void open(const char* scene) {
+        scenes.loadScene("Splash");
+        world.frames(2);
+        scenes.loadScene(scene);
+        world.frames(2);
+        ASSERT_EQ(activeScene(), scene);
+    }
+    std::string activeScene() const {
+        return scenes.activeScene() ? scenes.activeScene()->name() : "";
+    }
+    engine::Object* find(const std::string& path) {
+        std::vector<engine::Object*> roots;
+        if (engine::Scene* active = scenes.activeScene())
+            roots = active->roots();
+        for (engine::Object* root : world.persistentScene().roots())
+            roots.push_back(root);
+        std::string why;
+        return engine::findByPath(path, roots, nullptr, why);
+    }
+    bool shown(const std::string& path) {
+        const engine::Object* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& path) {
+        engine::Object* o = find(path);
+        return o ? o->getComponent<engine::Text>()->text : "(no " + path + ")";
+    }
+    void tap(const std::string& path) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Rect rect = world.ui().placeOf(*find(path)).rect;
+        const engine::Vec2 middle{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+        world.ui().pointer().press(0, middle);
+        world.runFrame();
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+    std::string message() { return shown(kMessage) ? text(kMessage + "/Text") : ""; }
+
+    static inline const std::string kMessage = "PersistentManagers/TopBarCanvas/MessagePanel";
+
+    testing_support::LogCapture log;
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world{1.0 / 60};
+    engine::SceneManager scenes{world, FARM_CONTENT_DIR};
+};
+
+TEST_F(ShopScenesTest, AFarmerIsBoughtAndChosenWithTaps) {
+    StaticVariables::TotalCoins(500);
+    open("CharacterSelection");
+    EXPECT_TRUE(shown("Stand/Joe"));
+    EXPECT_TRUE(shown("Canvas/Card/SelectButton"));
+    EXPECT_FALSE(shown("Canvas/PrevButton"));
+
+    tap("Canvas/NextButton");
+    EXPECT_TRUE(shown("Stand/Rosa"));
+    EXPECT_FALSE(shown("Stand/Joe"));
+    EXPECT_EQ(text("Canvas/Card/Price/Amount"), "400");
+    tap("Canvas/Card/BuyButton");
+    EXPECT_EQ(StaticVariables::TotalCoins(), 100);
+    EXPECT_TRUE(StaticVariables::PlayerUnlocked(1));
+    EXPECT_EQ(message(), "CONGRATS! YOU HAVE UNLOCKED A CHARACTER");
+    EXPECT_TRUE(shown("Canvas/Card/SelectButton"));
+
+    tap("Canvas/NextButton");
+    EXPECT_FALSE(shown("Canvas/NextButton")) << "Hank is the last";
+    tap("Canvas/Card/BuyButton");
+    EXPECT_EQ(StaticVariables::TotalCoins(), 100);
+    EXPECT_FALSE(StaticVariables::PlayerUnlocked(2));
+    EXPECT_EQ(message(), "SORRY! YOU DON'T HAVE ENOUGH COINS TO PURCHASE THIS PLAYER");
+
+    tap("Canvas/PrevButton");
+    tap("Canvas/Card/SelectButton");
+    EXPECT_EQ(StaticVariables::CurrentPlayer(), 1);
+    EXPECT_EQ(activeScene(), "VehicleSelection");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(ShopScenesTest, ATractorIsBrowsedAndBoughtAndBackLeadsToTheFarmers) {
+    StaticVariables::TotalCoins(600);
+    open("VehicleSelection");
+    EXPECT_TRUE(StaticVariables::VehicleUnlocked(0));
+    EXPECT_TRUE(shown("Stand/Tractor/Parts/Open"));
+    EXPECT_TRUE(shown("Canvas/Card/SelectButton"));
+
+    tap("Canvas/NextButton");
+    EXPECT_TRUE(shown("Stand/Tractor/Parts/Cab"));
+    EXPECT_FALSE(shown("Stand/Tractor/Parts/Open"));
+    tap("Canvas/Card/BuyButton");
+    EXPECT_EQ(StaticVariables::TotalCoins(), 100);
+    EXPECT_TRUE(StaticVariables::VehicleUnlocked(1));
+    EXPECT_EQ(message(), "CONGRATS! YOU HAVE UNLOCKED A VEHICLE");
+    EXPECT_EQ(text("PersistentManagers/TopBarCanvas/CoinBox/Coins"), "100");
+
+    tap("Canvas/BackButton");
+    EXPECT_EQ(activeScene(), "CharacterSelection");
+    EXPECT_EQ(StaticVariables::CurrentVehicle(), 0) << "only SELECT stores the choice";
+}
+
+}  // namespace
