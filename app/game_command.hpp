@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/house_ad_settings.hpp"
+
 namespace CLI {
 class App;
 }
@@ -25,6 +27,9 @@ struct GameOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
 };
+
+// --ads as the house-ad service's mode; none when not given.
+std::optional<engine::ads::HouseAdMode> houseAdMode(const GameOptions& options);
 
 // The game's flags on the top-level command line.
 void addGameOptions(CLI::App& app, GameOptions& options);

@@ -6,7 +6,7 @@
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
-#include "app/house_ads.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
@@ -94,7 +94,7 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     int status = 0;
     {
         engine::World world(backend->createClock());
-        installHouseAds(world, common.contentDir, options.ads);
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(options));
         if (options.seed)
             world.app().random().setSeed(*options.seed);
         engine::SceneManager scenes(world, common.contentDir);

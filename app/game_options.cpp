@@ -4,6 +4,11 @@
 
 namespace farm {
 
+std::optional<engine::ads::HouseAdMode> houseAdMode(const GameOptions& options) {
+    // The command line has checked the name already.
+    return options.ads ? engine::ads::houseAdModeNamed(*options.ads) : std::nullopt;
+}
+
 void addGameOptions(CLI::App& app, GameOptions& options) {
     app.footer(
         "With no subcommand, farm opens a window and plays from the first scene of the build "

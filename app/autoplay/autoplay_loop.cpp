@@ -8,7 +8,7 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
-#include "app/house_ads.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
@@ -133,7 +133,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     {
         // The bot's play is measured in frames, never in the wall clock, so a run repeats.
         engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
-        installHouseAds(world, common.contentDir, game.ads);
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(game));
         if (game.seed)
             world.app().random().setSeed(*game.seed);
         engine::SceneManager scenes(world, common.contentDir);
