@@ -11,14 +11,15 @@ using ads_test::AdsRig;
 using engine::LogLevel;
 namespace w = engine::ads::house_widgets;
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kOwnThread = false;
-#else
-constexpr bool kOwnThread = true;
-#endif
+using engine::ads::Delivery;
 
-TEST(AdThread, AnswersComeOnTheServiceThreadAndActionsRunOnTheMainThreadWhileFramesRun) {
-    AdsRig rig;
+// Either way the service delivers, the game sees the same answers at the same frames: from a
+// thread of the service's own, or (where the platform has no threads) from the main thread.
+class AdThread : public ::testing::TestWithParam<Delivery> {};
+
+TEST_P(AdThread, AnswersComeOnTheServiceSideAndActionsRunOnTheMainThreadWhileFramesRun) {
+    const bool ownThread = GetParam() == Delivery::OwnThread;
+    AdsRig rig(ads_test::quickSettings(), GetParam());
     AdmobManager& m = rig.build();
     rig.frames(1);
     rig.initialize(m);
@@ -61,7 +62,7 @@ TEST(AdThread, AnswersComeOnTheServiceThreadAndActionsRunOnTheMainThreadWhileFra
         if (!answer)
             continue;
         ++answers;
-        if (kOwnThread)
+        if (ownThread)
             EXPECT_NE(line.thread, mainThread) << line.text;
         else
             EXPECT_EQ(line.thread, mainThread) << line.text;
@@ -69,7 +70,13 @@ TEST(AdThread, AnswersComeOnTheServiceThreadAndActionsRunOnTheMainThreadWhileFra
     EXPECT_GE(answers, 30);
 }
 
-TEST(AdThread, TheWorldGoesDownWithAnswersStillOnTheWay) {
+INSTANTIATE_TEST_SUITE_P(Deliveries, AdThread,
+                         ::testing::Values(Delivery::OwnThread, Delivery::MainThread),
+                         [](const auto& test) {
+                             return test.param == Delivery::OwnThread ? "OwnThread" : "MainThread";
+                         });
+
+TEST(AdThreadTeardown, TheWorldGoesDownWithAnswersStillOnTheWay) {
     for (int i = 0; i < 20; ++i) {
         AdsRig rig;
         AdmobManager& m = rig.build();
