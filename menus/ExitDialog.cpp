@@ -12,11 +12,8 @@ void ExitDialog::update() {
     if (!key.held || Dialog->activeSelf())
         return;
     key.takePress();  // no back button under the dialog acts on this press
-    if (SoundHandler* sound = SoundHandler::Instance()) {
-        // Volume and looping as the last effect left them.
-        sound->ClipSource->setClip(sound->ButtonClick.get());
-        sound->ClipSource->play();
-    }
+    if (SoundHandler* sound = SoundHandler::Instance())
+        sound->PlayEffectClip(sound->ButtonClick, "ButtonClick");  // volume and loop as left
     if (TimeHandler* timer = TimeHandler::Instance())
         timer->ToggleTime(false);
     Dialog->setActive(true);

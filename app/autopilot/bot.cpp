@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autopilot/front_door.hpp"
 #include "app/autopilot/level_report.hpp"
 #include "platform/camera/heading.hpp"
 #include "platform/character/walker.hpp"
@@ -97,6 +98,8 @@ void Bot::noticeScene(double now) {
     if (!root || sceneMark_.get() == root)
         return;
     sceneMark_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(root));
+    scene_ = root->scene() ? root->scene()->name() : std::string();
+    menuSeen_ = menuSeen_ || scene_ == "MainMenu";
     levelStartedAt_ = now;
     reported_ = false;
     eyes_.forget();
@@ -132,6 +135,8 @@ void Bot::think(double now) {
     if (now - levelStartedAt_ >= kLongestLevelSeconds)
         return giveUp("the level to end: it has been played for 30 minutes");
     trackButtons(now);
+    if (FrontDoor::isFrontDoor(scene_))
+        return throughTheFrontDoor(now);
     if (completionShown())
         return onCompletion(now);
     pressButtons(now);
@@ -229,16 +234,49 @@ void Bot::onCompletion(double now) {
         const LevelReport report = LevelReport::read();
         print(report.line(now - levelStartedAt_));
         if ((settings_.levels > 0 && finished_ >= settings_.levels) || report.lastPosition) {
-            hands_.letGo();
-            state_ = BotState::Finished;
-            return;
+            goingHome_ = menuSeen_;
+            if (!goingHome_) {
+                hands_.letGo();
+                state_ = BotState::Finished;
+                return;
+            }
         }
         nextTapAt_ = now + kReactionSeconds;
     }
-    if (now >= nextTapAt_) {
-        tap(*sight_.firstOf(ButtonKind::Next), now);
-        nextTapAt_ = now + kRetapSeconds;
+    if (now < nextTapAt_)
+        return;
+    nextTapAt_ = now + kRetapSeconds;
+    if (!goingHome_)
+        return tap(*sight_.firstOf(ButtonKind::Next), now);
+    const SeenWidget home = FrontDoor::homeButton(sight_, world_.ui());
+    if (!home.shown()) {
+        // No way home from this panel: the levels are played all the same.
+        hands_.letGo();
+        state_ = BotState::Finished;
+        return;
     }
+    tap({home, ButtonKind::Forward}, now);
+}
+
+// The screens around the farm: the way to the next level, or the end of the run once the
+// levels are played and the main menu is back.
+void Bot::throughTheFrontDoor(double now) {
+    hands_.stopDriving();
+    stopWalking();
+    if (goingHome_ && scene_ == "MainMenu") {
+        hands_.letGo();
+        state_ = BotState::Finished;
+        return;
+    }
+    const SeenWidget widget = FrontDoor::choose(scene_, sight_, world_.ui());
+    if (!widget.shown())
+        return;
+    const SeenButton button{widget, ButtonKind::Forward};
+    const ButtonSeen& seen = seenEntry(button);
+    if (now - seen.since < kReactionSeconds ||
+        (seen.taps > 0 && now - seen.lastTap < kRetapSeconds))
+        return;
+    tap(button, now);
 }
 
 void Bot::pressButtons(double now) {

@@ -30,11 +30,13 @@ struct BotSettings {
 enum class BotState { Playing, Finished, Stuck };
 
 // A player made of code. It looks at the screen ten times a second of play and acts the way a
-// player would on what it sees: it presses the buttons that lead on (OK, CLOSE, SKIP, NEXT),
+// player would on what it sees: on the screens around the farm it goes the way to the next level
+// (FrontDoor); in a level it presses the buttons that lead on (OK, CLOSE, SKIP, NEXT),
 // holds hold buttons, drives the tractor's tool over the field patches that still look
 // unworked, takes the vehicle or the walker to the goal marker, and after a lost level plays
 // it again. It prints one line per finished level, and gives up, saying what it was waiting
-// for, when nothing on screen has moved on for two minutes of play.
+// for, when nothing on screen has moved on for two minutes of play. A run that came through the
+// main menu goes home to it after the last level.
 class Bot {
 public:
     Bot(engine::World& world, BotSettings settings, std::FILE* out);
@@ -70,6 +72,7 @@ private:
     bool leadsOn(const SeenButton& button) const;
     bool panelShown() const;
     void onCompletion(double now);
+    void throughTheFrontDoor(double now);
     void pressButtons(double now);
     void tap(const SeenButton& button, double now);
     void moveBody(double now);
@@ -100,6 +103,9 @@ private:
 
     double nextLook_ = 0;
     engine::Ref<engine::Object> sceneMark_;  // a root of the scene being played
+    std::string scene_;                      // its name
+    bool menuSeen_ = false;                  // this run came through the main menu
+    bool goingHome_ = false;                 // every level is played: back to the main menu
     double levelStartedAt_ = 0;
     bool reported_ = false;  // this scene's completion has been printed
     double nextTapAt_ = 0;

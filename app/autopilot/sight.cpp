@@ -136,6 +136,10 @@ T* inPlay(const engine::Ref<T>& ref) {
 
 }  // namespace
 
+SeenWidget seenOnScreen(engine::Ui& ui, engine::Object& widget) {
+    return seen(ui, widget);
+}
+
 bool reachable(engine::Ui& ui, const SeenWidget& widget) {
     const engine::Object* object = widget.object.get();
     return object && pressedAt(ui, widget.centre) == object;

@@ -116,6 +116,10 @@ struct Sight {
 // Whether a press at the widget's centre would reach it: nothing covers it there.
 bool reachable(engine::Ui& ui, const SeenWidget& widget);
 
+// The widget as a finger finds it: where it is on screen, if it is shown and nothing covers it
+// (not shown() otherwise).
+SeenWidget seenOnScreen(engine::Ui& ui, engine::Object& widget);
+
 // The text a player reads on the button (its object's name for an icon).
 std::string labelOf(const SeenButton& button);
 

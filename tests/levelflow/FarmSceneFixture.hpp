@@ -19,6 +19,7 @@
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
 #include "support/virtual_world.hpp"
+#include "ui/LoadingHandler.hpp"
 
 namespace testing_support {
 
@@ -26,10 +27,32 @@ class FarmScene : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    // The splash hands over to the farm through the loading screen; the selected level runs.
+    // The first scene creates the managers that outlive scenes; from its consent screen the
+    // farm is loaded through the loading screen, as level selection does, and the selected
+    // level runs. (The menus on the way are the front door's tests.)
     void startFromTheSplash() {
         scenes.loadScene("Splash");
+        frames(2);
+        ASSERT_NE(LoadingHandler::Instance(), nullptr) << "the splash makes the loading screen";
+        LoadingHandler::Instance()->ShowLoading("Gameplay");
         runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
+    }
+
+    // From the main menu to the farm the way a player goes: the daily reward closed if it is
+    // up, play, the career, the farmer and the tractor kept, and start on the level selection.
+    void playFromTheMenu() {
+        frames(90);  // the daily reward comes a second after the menu
+        if (shown("DailyBonus/RewardCanvas"))
+            tap("DailyBonus/RewardCanvas/Card/CloseButton");
+        tap("Menu/MainPanel/TitleScreen/PlayButton");
+        tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+        for (const char* screen : {"CharacterSelection", "VehicleSelection"}) {
+            runUntil([&] { return scenes.activeScene()->name() == screen; }, 60, screen);
+            frames(2);
+            tap("Canvas/Card/SelectButton");  // the farmer and the tractor chosen before
+        }
+        runUntil([&] { return shown("Screen/StartButton"); }, 600, "the level selection");
+        tap("Screen/StartButton");
     }
 
     std::vector<engine::Object*> roots() {

@@ -166,7 +166,7 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
         600, "the main menu"));
     EXPECT_EQ(StaticVariables::CurrentLevel(), 0) << "home keeps the level";
 
-    tap("Menu/PlayButton");
+    playFromTheMenu();
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the farm again"));
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field");
     EXPECT_EQ(world.persistentScene().roots().size(), 1u) << "one set of managers";

@@ -12,6 +12,7 @@
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/vehicle/device_input.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
 #include "support/virtual_world.hpp"
@@ -116,6 +117,32 @@ TEST_F(ShopScenesTest, ATractorIsBrowsedAndBoughtAndBackLeadsToTheFarmers) {
     tap("Canvas/BackButton");
     EXPECT_EQ(activeScene(), "CharacterSelection");
     EXPECT_EQ(StaticVariables::CurrentVehicle(), 0) << "only SELECT stores the choice";
+}
+
+// The arrows (or a stick) browse and up (or the gas) buys or selects, once per push.
+TEST_F(ShopScenesTest, TheKeysBrowseBuyAndSelect) {
+    StaticVariables::TotalCoins(400);
+    open("CharacterSelection");
+    engine::DeviceInput& keys = engine::deviceInput();
+    auto push = [&](float engine::DeviceInput::*axis, float value) {
+        keys.*axis = value;
+        world.frames(3);
+        keys.*axis = 0;
+        world.frames(3);
+    };
+    push(&engine::DeviceInput::keySteer, 1);
+    EXPECT_TRUE(shown("Stand/Rosa"));
+    push(&engine::DeviceInput::keySteer, 1);
+    push(&engine::DeviceInput::keySteer, -1);
+    EXPECT_TRUE(shown("Stand/Rosa")) << "one entry per push, however long it is held";
+    push(&engine::DeviceInput::keyThrottle, 1);
+    EXPECT_TRUE(StaticVariables::PlayerUnlocked(1));
+    EXPECT_EQ(activeScene(), "CharacterSelection") << "BUY pressed, not SELECT as well";
+    push(&engine::DeviceInput::keyThrottle, 1);
+    EXPECT_EQ(StaticVariables::CurrentPlayer(), 1);
+    EXPECT_EQ(activeScene(), "VehicleSelection")
+        << "the push held into it is not the next screen's";
+    keys = {};
 }
 
 }  // namespace

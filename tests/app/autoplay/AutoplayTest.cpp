@@ -91,6 +91,21 @@ TEST(Autoplay, ALevelLostAgainAndAgainIsPlayedAgainThenGivenUp) {
         << "losing pays nothing and unlocks nothing";
 }
 
+// The game's own build: from the consent screen through the title, the menu and the level
+// selection to the farm, and after the level home to the menu.
+TEST(Autoplay, StartsAtTheFirstSceneAndGoesThroughTheFrontDoor) {
+    TempDir data;
+    const FarmRun run =
+        runFarm({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.str()});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_THAT(run.lines[0], MatchesRegex("level 0 PlowField completed in .*"));
+    const Lines prefs = runFarm({"prefs", "--data-dir", data.str()}).lines;
+    ASSERT_EQ(prefs.size(), 1u);
+    EXPECT_THAT(prefs[0], MatchesRegex(R"(.*"RewardedLevel": 0.*"UC_YES": 1.*)"))
+        << "agreed to, and through the level selection";
+}
+
 TEST(Autoplay, RefusesWhatItCannotPlay) {
     const std::vector<std::vector<std::string>> cases = {
         {"--scene", "Barn"},  // not in the build list

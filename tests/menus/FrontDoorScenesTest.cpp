@@ -1,0 +1,199 @@
+// The shipped front door as a player goes through it: consent, title, main menu, level
+// selection, the farm and back, on the content of the build.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrontDoorFixture.hpp"
+#include "core/StaticVariables.hpp"
+#include "levelflow/LevelHandler.hpp"
+#include "menus/GameplayLevelOrder.hpp"
+#include "menus/LevelSelectHandler.hpp"
+#include "platform/app/app.hpp"
+#include "platform/content/reference_path.hpp"
+#include "platform/prefs.hpp"
+#include "platform/scene.hpp"
+#include "platform/ui/ui.hpp"
+
+namespace frontdoor_test {
+namespace {
+
+class ShippedFrontDoor : public ::testing::Test {
+protected:
+    bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            world.runFrame();
+        }
+        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
+        return false;
+    }
+    std::string sceneName() const {
+        return scenes.activeScene() ? scenes.activeScene()->name() : "";
+    }
+    engine::Object* find(const std::string& path) {
+        std::vector<engine::Object*> roots;
+        if (engine::Scene* active = scenes.activeScene())
+            roots = active->roots();
+        for (engine::Object* root : world.persistentScene().roots())
+            roots.push_back(root);
+        std::string why;
+        return engine::findByPath(path, roots, nullptr, why);
+    }
+    bool shown(const std::string& path) {
+        const engine::Object* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    // A finger down and up on the middle of a widget.
+    void tap(const std::string& path) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Rect rect = world.ui().placeOf(*find(path)).rect;
+        const engine::Vec2 middle = (rect.min + rect.max) * 0.5f;
+        world.ui().pointer().press(0, middle);
+        world.runFrame();
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+    // The house ads' widgets live beside the managers that outlive scenes.
+    static engine::Object* named(engine::Object& o, const std::string& name) {
+        if (o.name() == name)
+            return &o;
+        for (engine::Object* child : o.children())
+            if (engine::Object* found = named(*child, name))
+                return found;
+        return nullptr;
+    }
+    engine::Object* shownNamed(const std::string& name) {
+        for (engine::Object* root : world.persistentScene().roots())
+            if (engine::Object* o = named(*root, name); o && o->activeInHierarchy())
+                return o;
+        return nullptr;
+    }
+    // A full-screen ad (the title's app-open ad, the interstitial after the tractor is chosen,
+    // with the panel before it) covers the screen until the player closes it.
+    void closeTheAd() {
+        int quiet = 0;  // frames with neither the card nor the panel before it up
+        for (int i = 0; i < 600; ++i) {
+            if (engine::Object* close = shownNamed("AdClose")) {
+                const engine::Rect rect = world.ui().placeOf(*close).rect;
+                const engine::Vec2 middle = (rect.min + rect.max) * 0.5f;
+                world.ui().pointer().press(0, middle);
+                world.runFrame();
+                world.ui().pointer().release(0, middle);
+                world.frames(2);
+                return;
+            }
+            quiet = shownNamed("AdFullScreen") || shownNamed("InterPanel") ? 0 : quiet + 1;
+            if (quiet > 30)
+                return;
+            world.runFrame();
+        }
+        ADD_FAILURE() << "the ad never offered to close";
+    }
+    // The scene is in, its start-ups have run and the loading screen is gone.
+    bool arrivedAt(const char* scene) {
+        if (sceneName() != scene || shown("PersistentManagers/LoadingCanvas/LoadingScreen"))
+            return false;
+        world.frames(1);
+        return true;
+    }
+
+    testing_support::LogCapture log;
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world{1.0 / 60};
+    engine::SceneManager scenes{world, FARM_CONTENT_DIR};
+};
+
+TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheFarmAndBack) {
+    scenes.loadScene(0);
+    ASSERT_TRUE(runUntil([&] { return shown("Consent/ConsentPanel"); }, 10, "the consent"));
+    tap("Consent/ConsentPanel/Card/YesButton");
+    EXPECT_EQ(engine::Prefs::getInt("UC_YES", 0), 1);
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("Title"); }, 120, "the title"));
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 600, "the main menu"));
+    EXPECT_TRUE(shown("Menu/MainPanel/TitleScreen"));
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+    tap("DailyBonus/RewardCanvas/Card/ClaimButton");
+    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    EXPECT_EQ(StaticVariables::TotalCoins(), 50) << "day 1 of the week";
+
+    tap("Menu/MainPanel/TitleScreen/PlayButton");
+    tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("CharacterSelection"); }, 60, "the farmers"));
+    tap("Canvas/Card/SelectButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("VehicleSelection"); }, 60, "the tractors"));
+    tap("Canvas/Card/SelectButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
+    closeTheAd();
+    const LevelSelectHandler& selection = *LevelSelectHandler::Instance();
+    const std::size_t positions = readLevelOrder(scenes, "Gameplay").size();
+    ASSERT_GE(positions, 2u);
+    EXPECT_EQ(selection.Levels->size(), positions) << "one entry per position of the order";
+    EXPECT_TRUE((*selection.Levels)[0].LevelBtn->interactable());
+    EXPECT_FALSE((*selection.Levels)[1].LevelBtn->interactable()) << "every level but the first";
+    EXPECT_TRUE((*selection.Levels)[1].Lock->activeInHierarchy());
+
+    tap("Screen/BackButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 60, "the menu again"));
+    EXPECT_TRUE(shown("Menu/MainPanel/ModeSelection")) << "back from level selection";
+    tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
+    for (const char* screen : {"CharacterSelection", "VehicleSelection"}) {
+        ASSERT_TRUE(runUntil([&] { return arrivedAt(screen); }, 60, screen));
+        tap("Canvas/Card/SelectButton");
+    }
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
+    closeTheAd();
+    tap("Screen/StartButton");
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
+    EXPECT_EQ(LevelHandler::Instance()->LevelOrder->size(), positions);
+    int managers = 0;
+    for (const engine::Object* root : world.persistentScene().roots())
+        managers += root->name() == "PersistentManagers" ? 1 : 0;
+    EXPECT_EQ(managers, 1) << "one set of managers";
+}
+
+TEST_F(ShippedFrontDoor, AReturningPlayerSkipsTheConsent) {
+    engine::Prefs::setInt("UC_YES", 1);
+    scenes.loadScene(0);
+    world.frames(2);
+    EXPECT_FALSE(shown("Consent/ConsentPanel"));
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+    // Only the content's own waits lie between: the loading panel, the bar and the ad's moment.
+    EXPECT_LT(world.time().realTime, 0.3 + 2 + 0.25 + 0.5);
+}
+
+TEST(LevelOrder, ABrokenOrderIsReportedWithItsFileAndPlace) {
+    struct Case {
+        const char* scene;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{R"({"objects": [{"name": "A"}]})",
+               "scenes/Gameplay.scene.json:0:0: $.objects: no LevelHandler"},
+          Case{"{\"objects\": [{\"name\": \"M\", \"components\": [\n"
+               "  {\"type\": \"LevelHandler\", \"LevelOrder\": 3}]}]}",
+               "scenes/Gameplay.scene.json:2:3: $.objects[0].components[0].LevelOrder: expected"},
+          Case{"{\"objects\": [", "scenes/Gameplay.scene.json:1:"}}) {
+        Screen s({false, false, false, false, false});
+        s.content.write("scenes/Gameplay.scene.json", c.scene);
+        EXPECT_TRUE(readLevelOrder(s.scenes, "Gameplay").empty());
+        ASSERT_EQ(s.log.errors.size(), 1u) << c.scene;
+        EXPECT_EQ(s.log.errors[0].rfind(c.error, 0), 0u) << s.log.errors[0];
+    }
+}
+
+TEST(LevelOrder, EveryPositionNamesTheLevelItPlays) {
+    Screen s({false, false, false, false, false});
+    s.content.write("scenes/Gameplay.scene.json", R"({"objects": [{"name": "Farm", "children": [
+        {"name": "M", "components": [{"type": "LevelHandler", "LevelOrder": [1, 0, 1, 5],
+          "Levels": [{"Name": "Plough"}, {"Name": "Sow"}]}]}]}]})");
+    EXPECT_EQ(readLevelOrder(s.scenes, "Gameplay"),
+              (std::vector<std::string>{"Sow", "Plough", "Sow", ""}));
+}
+
+}  // namespace
+}  // namespace frontdoor_test
