@@ -51,13 +51,16 @@ SeenAd lookAtAd(engine::World& world) {
     return seen;
 }
 
-bool AdCloser::sitThrough(engine::World& world, Hands& hands) {
+bool AdCloser::sitThrough(engine::World& world, Hands& hands, double now) {
     const SeenAd ad = lookAtAd(world);
     if (!ad.shown)
         return false;
-    hands.letGo();  // nothing drives on under an ad
-    if (ad.closable)
+    hands.stopDriving();  // nothing drives on under an ad
+    hands.stopWalking();
+    if (ad.closable && now - pressedAt_ >= kPressAgainAfter) {
         hands.tap(ad.closeAt);
+        pressedAt_ = now;
+    }
     return true;
 }
 

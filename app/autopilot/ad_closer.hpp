@@ -24,7 +24,12 @@ SeenAd lookAtAd(engine::World& world);
 class AdCloser {
 public:
     // True while an ad covers the game: the bot then does nothing else.
-    bool sitThrough(engine::World& world, Hands& hands);
+    bool sitThrough(engine::World& world, Hands& hands, double now);
+
+private:
+    // One press, then time for the ad to go: a second press would land on what lies beneath.
+    static constexpr double kPressAgainAfter = 1.0;
+    double pressedAt_ = -1e9;
 };
 
 }  // namespace farm::autopilot

@@ -119,7 +119,7 @@ void Bot::noticeScene(double now) {
 
 void Bot::think(double now) {
     hands_.endTap();
-    if (adCloser_.sitThrough(world_, hands_))
+    if (adCloser_.sitThrough(world_, hands_, now))
         return;
     eyes_.look(world_, sight_);
     field_.observe(sight_.patches, sight_.body.hasTool ? &sight_.body.tool : nullptr, now);

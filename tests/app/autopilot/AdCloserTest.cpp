@@ -18,7 +18,7 @@ double sitThrough(AdsRig& rig, farm::autopilot::AdCloser& closer, farm::autopilo
     for (int frame = 0; frame < 60 * 20; ++frame) {
         if (frame % 6 == 0) {
             hands.endTap();
-            if (!closer.sitThrough(rig.world, hands) && frame > 0)
+            if (!closer.sitThrough(rig.world, hands, rig.world.time().realTime) && frame > 0)
                 return rig.world.time().realTime - started;
         }
         rig.frames(1);
@@ -64,7 +64,7 @@ TEST(AdCloser, NoAdNothingToDo) {
     rig.frames(1);
     farm::autopilot::AdCloser closer;
     farm::autopilot::Hands hands(rig.world.ui());
-    EXPECT_FALSE(closer.sitThrough(rig.world, hands));
+    EXPECT_FALSE(closer.sitThrough(rig.world, hands, rig.world.time().realTime));
 }
 
 }  // namespace
