@@ -7,6 +7,7 @@
 #include "app/autopilot/ad_closer.hpp"
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
+#include "app/autopilot/footprints.hpp"
 #include "app/autopilot/hands.hpp"
 #include "app/autopilot/progress_watch.hpp"
 #include "app/autopilot/route_line.hpp"
@@ -94,6 +95,7 @@ private:
     Eyes eyes_;
     Sight sight_;
     FieldMemory field_;
+    Footprints footprints_;
     Hands hands_;
     AdCloser adCloser_;
     Driver driver_;
