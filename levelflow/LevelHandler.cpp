@@ -19,7 +19,7 @@ const LevelInfo& LevelHandler::CurrentLevel() const {
 
 void LevelHandler::start() {
     SoundHandler* sound = SoundHandler::Instance();
-    if (sound && !sound->MainSource->isPlaying())
+    if (sound && !sound->IsMusicPlaying())
         sound->PlayMusic(Music::MainMenu);
 }
 

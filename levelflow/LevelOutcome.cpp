@@ -30,14 +30,12 @@ bool handedToCutScene(const engine::Ref<Anim>& cutScene) {
     return true;
 }
 
-void playJingle(const engine::AssetRef<engine::AudioClip> SoundHandler::*clip) {
+void playJingle(const engine::AssetRef<engine::AudioClip> SoundHandler::*clip, const char* field) {
     SoundHandler* sound = SoundHandler::Instance();
     if (!sound)
         return;
-    sound->MainSource->stop();
-    // The effects source keeps the loop flag and volume of the last effect played on it.
-    sound->ClipSource->setClip((sound->*clip).get());
-    sound->ClipSource->play();
+    sound->StopMusic();
+    sound->PlayEffectClip(sound->*clip, field);
 }
 
 void holdCountdown() {
@@ -69,7 +67,7 @@ void GameManager::LevelComplete() {
     coins::addSaved(reward);
     requireInstance<UIHandler>("UIHandler")
         .RewardText->setText("REWARD: " + std::to_string(reward));
-    playJingle(&SoundHandler::LevelComplete);
+    playJingle(&SoundHandler::LevelComplete, "LevelComplete");
     // While some levels are still locked, any completion (a replay of an early level too)
     // pays double and unlocks the next position. The limit is the number of level records.
     if (StaticVariables::UnlockedLevels() < static_cast<int>(levels.Levels->size())) {
@@ -82,7 +80,7 @@ void GameManager::LevelComplete() {
 }
 
 void GameManager::LevelFailed() {
-    playJingle(&SoundHandler::LevelFail);
+    playJingle(&SoundHandler::LevelFail, "LevelFail");
     holdCountdown();
     requireInstance<UIHandler>("UIHandler").FailPanel->setActive(true);
     showTopBar();

@@ -30,7 +30,7 @@ engine::Routine MenuHandler::StartUp() {
         loading->LoadingScreen->setActive(false);
     toggleTopBar(true);
     // From another menu screen the track plays on; back from the farm it starts again.
-    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->MainSource->isPlaying())
+    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->IsMusicPlaying())
         sound->PlayMusic(Music::MainMenu);
     MainPanel->setActive(true);
     callAds("the menu's banner", [](AdmobManager& ads) { ads.DestroyBanner(); });
@@ -105,13 +105,13 @@ void MenuHandler::ChangeQuality(int quality) {
 void MenuHandler::ChangeMusic() {
     StaticVariables::Music(MusicSlider->value());
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->setVolume(StaticVariables::Music());
+        sound->SetMusicVolume(StaticVariables::Music());
 }
 
 void MenuHandler::ChangeSound() {
     StaticVariables::Sound(SoundSlider->value());
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->ClipSource->setVolume(StaticVariables::Sound());
+        sound->SetEffectsVolume(StaticVariables::Sound());
 }
 
 void MenuHandler::ChangeSensitivity() {

@@ -25,6 +25,8 @@ packages=(
     clang-format
     # browser toolchain (Debian 12 ships emscripten 3.1.6: clang 14, libc++ 13)
     emscripten
+    # the page's test in a real browser (driven by playwright-core from npm)
+    chromium
 )
 
 is_installed() {

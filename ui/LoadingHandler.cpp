@@ -26,7 +26,7 @@ void LoadingHandler::start() {
 void LoadingHandler::ShowLoading(const std::string& scene) {
     setBarAnimation(true);
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->stop();
+        sound->StopMusic();
     sceneToLoad = scene;
     LoadingScreen->setActive(true);
 }

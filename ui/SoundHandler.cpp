@@ -1,7 +1,10 @@
 #include "ui/SoundHandler.hpp"
 
+#include <string>
+
 #include "core/StaticVariables.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/log.hpp"
 #include "platform/world.hpp"
 
 void SoundHandler::start() {
@@ -9,36 +12,126 @@ void SoundHandler::start() {
     world().dontDestroyOnLoad(object());
 }
 
-void SoundHandler::PlayMusic(Music music) {
-    if (music == Music::Gameplay)
-        MainSource->setClip(Gameplay.get());
-    else if (music == Music::MainMenu)
-        MainSource->setClip(MainMusic.get());
-    MainSource->setVolume(StaticVariables::Music());
-    MainSource->play();
+namespace {
+
+void missingClip(const char* field, const char* skipped) {
+    engine::log::error(std::string("SoundHandler: ") + field + " has no clip; the " + skipped +
+                       " is skipped");
 }
 
-const engine::AudioClip* SoundHandler::clipOf(Audio audio) const {
+engine::AudioSource* present(const engine::Ref<engine::AudioSource>& source, const char* field,
+                             const char* skipped) {
+    if (engine::AudioSource* found = source.get())
+        return found;
+    engine::log::error(std::string("SoundHandler: ") + field + " is not set; the " + skipped +
+                       " is skipped");
+    return nullptr;
+}
+
+}  // namespace
+
+engine::AudioSource* SoundHandler::music(const char* skipped) const {
+    return present(MainSource, "MainSource", skipped);
+}
+
+engine::AudioSource* SoundHandler::effects(const char* skipped) const {
+    return present(ClipSource, "ClipSource", skipped);
+}
+
+void SoundHandler::PlayMusic(Music music) {
+    engine::AudioSource* source = this->music("music");
+    if (!source)
+        return;
+    const bool known = music == Music::Gameplay || music == Music::MainMenu;
+    const engine::AudioClip* clip = music == Music::Gameplay   ? Gameplay.get()
+                                    : music == Music::MainMenu ? MainMusic.get()
+                                                               : source->clip();
+    if (!clip) {
+        missingClip(music == Music::Gameplay   ? "Gameplay"
+                    : music == Music::MainMenu ? "MainMusic"
+                                               : "MainSource",
+                    "music");
+        return;
+    }
+    if (known)
+        source->setClip(clip);
+    source->setVolume(StaticVariables::Music());
+    source->play();
+}
+
+std::pair<const engine::AudioClip*, const char*> SoundHandler::clipOf(
+    const engine::AudioSource& effects, Audio audio) const {
     switch (audio) {
         case Audio::Button:
-            return ButtonClick.get();
+            return {ButtonClick.get(), "ButtonClick"};
         case Audio::Coin:
-            return Coin.get();
+            return {Coin.get(), "Coin"};
         case Audio::Batch:
-            return Batch.get();
+            return {Batch.get(), "Batch"};
         case Audio::Milk:
-            return Milk.get();
+            return {Milk.get(), "Milk"};
         case Audio::Axe:
-            return Axe.get();
+            return {Axe.get(), "Axe"};
     }
-    return ClipSource->clip();  // an unknown value replays what is there
+    return {effects.clip(), "ClipSource"};  // an unknown value replays what is there
 }
 
 void SoundHandler::PlayAudio(Audio audio, bool loop) {
-    ClipSource->setClip(clipOf(audio));
-    ClipSource->loop = loop;
-    ClipSource->setVolume(StaticVariables::Sound());
-    ClipSource->play();
+    engine::AudioSource* source = effects("sound");
+    if (!source)
+        return;
+    const auto [clip, field] = clipOf(*source, audio);
+    if (!clip) {
+        missingClip(field, "sound");
+        return;
+    }
+    source->setClip(clip);
+    source->loop = loop;
+    source->setVolume(StaticVariables::Sound());
+    source->play();
+}
+
+void SoundHandler::PlayEffectClip(const engine::AssetRef<engine::AudioClip>& clip,
+                                  const char* field) {
+    engine::AudioSource* source = effects("sound");
+    if (!source)
+        return;
+    if (!clip.get()) {
+        missingClip(field, "sound");
+        return;
+    }
+    source->setClip(clip.get());
+    source->play();
+}
+
+void SoundHandler::StopMusic() {
+    if (engine::AudioSource* source = music("stop of the music"))
+        source->stop();
+}
+
+void SoundHandler::PauseMusic() {
+    if (engine::AudioSource* source = music("pause of the music"))
+        source->pause();
+}
+
+void SoundHandler::ResumeMusic() {
+    if (engine::AudioSource* source = music("music"))
+        source->play();
+}
+
+// No line here: a caller that finds no music playing starts some, and that says it.
+bool SoundHandler::IsMusicPlaying() const {
+    return MainSource.get() && MainSource.get()->isPlaying();
+}
+
+void SoundHandler::SetMusicVolume(float volume) {
+    if (engine::AudioSource* source = music("volume change"))
+        source->setVolume(volume);
+}
+
+void SoundHandler::SetEffectsVolume(float volume) {
+    if (engine::AudioSource* source = effects("volume change"))
+        source->setVolume(volume);
 }
 
 void SoundHandler::describe(engine::TypeBuilder<SoundHandler>& t) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "core/Audio.hpp"
 #include "core/Music.hpp"
 #include "platform/audio/audio_clip.hpp"
@@ -41,8 +43,27 @@ public:
     void PlayMusic(int music) { PlayMusic(static_cast<Music>(music)); }
     void PlayAudio(int audio) { PlayAudio(static_cast<Audio>(audio), false); }
 
+    // What the rest of the game does with the two sources. Sound is never needed for progress:
+    // a source or clip that is not set skips the sound with one error line naming the field,
+    // and the caller goes on.
+    void StopMusic();
+    void PauseMusic();
+    void ResumeMusic();  // where PauseMusic left it
+    bool IsMusicPlaying() const;
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    // Plays `clip` (the handler's field called `field`) on the effects source, which keeps the
+    // loop flag and volume of the last effect played on it.
+    void PlayEffectClip(const engine::AssetRef<engine::AudioClip>& clip, const char* field);
+
     static void describe(engine::TypeBuilder<SoundHandler>& t);
 
 private:
-    const engine::AudioClip* clipOf(Audio audio) const;
+    // The clip of `audio` and the name of its field; a value naming no effect gives the clip
+    // already on the effects source.
+    std::pair<const engine::AudioClip*, const char*> clipOf(const engine::AudioSource& effects,
+                                                            Audio audio) const;
+    // The source, or null after the error line saying what is skipped.
+    engine::AudioSource* music(const char* skipped) const;
+    engine::AudioSource* effects(const char* skipped) const;
 };

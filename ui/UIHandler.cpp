@@ -4,6 +4,7 @@
 #include "ads/AdmobManager.hpp"
 #include "core/RequireInstance.hpp"
 #include "levelflow/LevelHandler.hpp"
+#include "platform/app/app.hpp"
 #include "platform/authoring_error.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/world.hpp"
@@ -25,6 +26,22 @@ void UIHandler::start() {
     if (LoadingHandler* loading = LoadingHandler::Instance())
         loading->LoadingScreen->setActive(false);
     HUDCanvas->setActive(false);
+    absencesSeen = world().app().absences();
+}
+
+void UIHandler::update() {
+    const std::uint64_t absences = world().app().absences();
+    if (absences == absencesSeen)
+        return;
+    absencesSeen = absences;
+    if (levelInPlay())
+        Pause();
+}
+
+// The HUD is up and no panel covers the level.
+bool UIHandler::levelInPlay() const {
+    return HUDCanvas->activeInHierarchy() && !PausePanel->activeSelf() &&
+           !CompletePanel->activeSelf() && !FailPanel->activeSelf();
 }
 
 void UIHandler::ShowObjective() {
@@ -52,7 +69,7 @@ void UIHandler::ShowHelpDialog() {
 
 void UIHandler::Pause() {
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->pause();
+        sound->PauseMusic();
     PausePanel->setActive(true);
     toggleTopBar(true);
     requireInstance<AdmobManager>("AdmobManager").ShowInterstitial();
@@ -61,14 +78,14 @@ void UIHandler::Pause() {
 void UIHandler::Resume() {
     world().setTimeScale(1);
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->play();  // goes on where Pause left it
+        sound->ResumeMusic();
     PausePanel->setActive(false);
     toggleTopBar(false);
 }
 
 void UIHandler::stopMusic() const {
     if (SoundHandler* sound = SoundHandler::Instance())
-        sound->MainSource->stop();
+        sound->StopMusic();
 }
 
 void UIHandler::showLoading(const std::string& scene) {

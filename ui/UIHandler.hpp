@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/component.hpp"
@@ -20,6 +21,9 @@ public:
     const char* typeName() const override { return "UIHandler"; }
     void awake() override { registerInstance(*this); }
     void start() override;
+    // A level in play comes back from the player's absence (another app, another tab) on its
+    // pause panel.
+    void update() override;
 
     engine::Ref<engine::Object> HUDCanvas;  // hidden at start-up; the level's events show it
     engine::Ref<engine::Object> ObjectivePanel;
@@ -86,8 +90,10 @@ private:
     void stopMusic() const;
     static void showLoading(const std::string& scene);
     static void toggleTopBar(bool toggle);
+    bool levelInPlay() const;
 
     int helpIndex = 0;
+    std::uint64_t absencesSeen = 0;
     std::string sceneToLoad = "MainMenu";
     bool isRunning = false;
 };

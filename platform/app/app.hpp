@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,17 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // The player switched to another app or tab (the window minimised, the page hidden) or came
+    // back; the backend says which. Each time away is counted, so the game can put a level in
+    // play on hold once per absence, on the first frame after it.
+    void setInBackground(bool background) {
+        if (background && !inBackground_)
+            ++absences_;
+        inBackground_ = background;
+    }
+    bool inBackground() const { return inBackground_; }
+    std::uint64_t absences() const { return absences_; }
+
     // The store's name for the app (the store page of the app is found by it).
     const std::string& packageIdentifier() const { return packageIdentifier_; }
     void setPackageIdentifier(std::string identifier) {
@@ -60,6 +72,8 @@ private:
     std::vector<std::string> openedUrls_;
     std::function<void(const std::string&)> openUrlHook_;
     bool quitRequested_ = false;
+    bool inBackground_ = false;
+    std::uint64_t absences_ = 0;
     std::string packageIdentifier_ = "com.greenacre.farm";
     Random random_;
     WallClock wallClock_;

@@ -77,6 +77,12 @@ public:
             input_.releaseAll(world);
             released_ = false;
         }
+        // Nothing runs while the page is hidden, so the absence is told in one go on return.
+        if (wentAway_) {
+            world.app().setInBackground(true);
+            world.app().setInBackground(false);
+            wentAway_ = false;
+        }
         if (sizeChanged_)
             refreshSize();
         const ScreenSize size{width_, height_};
@@ -157,6 +163,7 @@ private:
             backend.clock_->setPaused(hidden);
         backend.audio_.setSuspended(hidden);
         backend.released_ = true;
+        backend.wentAway_ = backend.wentAway_ || hidden;
         backend.lastPresent_ = 0;
         if (hidden)
             emscripten_pause_main_loop();
@@ -176,6 +183,7 @@ private:
     double lastPresent_ = 0;
     bool sizeChanged_ = true;
     bool released_ = false;
+    bool wentAway_ = false;
     bool metricsInstalled_ = false;
 };
 

@@ -73,7 +73,7 @@ public:
             if (event.type == SDL_QUIT)
                 open = false;
             else if (event.type == SDL_WINDOWEVENT)
-                windowEvent(event.window.event);
+                windowEvent(event.window.event, world);
             else if (isFullscreenKey(event))
                 toggleFullscreen();
             else
@@ -153,18 +153,20 @@ private:
         refreshScreen();
     }
 
-    void windowEvent(std::uint8_t kind) {
+    void windowEvent(std::uint8_t kind, World& world) {
         switch (kind) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 if (clock_)
                     clock_->setPaused(true);
+                world.app().setInBackground(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 if (clock_)
                     clock_->setPaused(false);
+                world.app().setInBackground(false);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 refreshScreen();

@@ -1,5 +1,7 @@
 #include "platform/scenes/build_list.hpp"
 
+#include <unordered_set>
+
 #include "platform/content/content_file.hpp"
 #include "platform/content/json_document.hpp"
 
@@ -7,15 +9,21 @@ namespace engine {
 
 BuildList BuildList::read(const std::filesystem::path& contentDir,
                           std::vector<ContentError>& errors) {
+    std::string text, problem;
+    if (!readContentFile(contentDir / kFileName, text, problem)) {
+        Diagnostics diagnostics((contentDir / kFileName).string());
+        diagnostics.error({1, 1}, JsonPath{}, "cannot read the build list: it " + problem);
+        errors = diagnostics.takeErrors();
+        return {};
+    }
+    return parse(text, contentDir, errors);
+}
+
+BuildList BuildList::parse(std::string_view text, const std::filesystem::path& contentDir,
+                           std::vector<ContentError>& errors) {
     BuildList list;
     Diagnostics diagnostics((contentDir / kFileName).string());
     JsonPath path;
-    std::string text, problem;
-    if (!readContentFile(contentDir / kFileName, text, problem)) {
-        diagnostics.error({1, 1}, path, "cannot read the build list: it " + problem);
-        errors = diagnostics.takeErrors();
-        return list;
-    }
     JsonParseResult parsed = parseJson(text);
     const JsonValue* scenes =
         parsed.ok && parsed.root.isObject() ? parsed.root.find("scenes") : nullptr;
@@ -26,6 +34,7 @@ BuildList BuildList::read(const std::filesystem::path& contentDir,
                           "a build list is {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
     } else {
         PathStep step(path, "scenes");
+        std::unordered_set<std::string_view> listed;
         for (std::size_t i = 0; i < scenes->items.size(); ++i) {
             PathStep item(path, i);
             const JsonValue& e = scenes->items[i];
@@ -37,7 +46,7 @@ BuildList BuildList::read(const std::filesystem::path& contentDir,
                                   "\"scenes/Scene.scene.json\"}");
                 continue;
             }
-            if (list.indexOf(name->text) >= 0) {
+            if (!listed.insert(name->text).second) {
                 diagnostics.error(name->pos, path,
                                   "the scene " + excerpt(name->text) + " is listed twice");
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/content_error.hpp"
@@ -25,6 +26,9 @@ public:
     // that are usable are kept.
     static BuildList read(const std::filesystem::path& contentDir,
                           std::vector<ContentError>& errors);
+    // The same from the text of the list; scene files are looked for under `contentDir`.
+    static BuildList parse(std::string_view text, const std::filesystem::path& contentDir,
+                           std::vector<ContentError>& errors);
 
     const std::vector<Entry>& scenes() const { return scenes_; }
     int indexOf(const std::string& name) const;

@@ -39,6 +39,10 @@ fs::path resolveDataDir(const std::optional<std::string>& flagValue) {
     return resolveDataDir(flagValue, processEnv);
 }
 
+fs::path locateDataDir(const std::optional<std::string>& flagValue) {
+    return chooseDataDir(flagValue, processEnv);
+}
+
 fs::path resolveDataDir(const std::optional<std::string>& flagValue, const EnvLookup& env) {
     const fs::path dir = chooseDataDir(flagValue, env);
     std::error_code error;

@@ -17,6 +17,8 @@ using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 // created with its parents if missing; when that fails, an error line says so and the path is
 // still returned, and the preference store then falls back to memory.
 std::filesystem::path resolveDataDir(const std::optional<std::string>& flagValue);
+// The same choice, for commands that only read: nothing is created.
+std::filesystem::path locateDataDir(const std::optional<std::string>& flagValue);
 std::filesystem::path resolveDataDir(const std::optional<std::string>& flagValue,
                                      const EnvLookup& env);
 

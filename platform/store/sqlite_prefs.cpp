@@ -24,15 +24,24 @@ std::unique_ptr<PrefStore> inMemory(const std::string& line) {
 
 }  // namespace
 
+std::unique_ptr<PrefStore> SqlitePrefStore::usable(const std::string& path, PrefFile file) {
+    if (!file.db)
+        return inMemory("prefs: " + path + " " + file.whyReadOnly);
+    if (!file.whyReadOnly.empty())
+        log::error("prefs: " + path + " " + file.whyReadOnly +
+                   "; the progress in it is played with, but nothing can be saved this run");
+    return std::unique_ptr<PrefStore>(new SqlitePrefStore(
+        path, std::move(file.db), std::move(file.upsert), std::move(file.entries)));
+}
+
 std::unique_ptr<PrefStore> SqlitePrefStore::open(const std::string& path) {
     auto opened = openPrefFile(path);
     if (auto* file = std::get_if<PrefFile>(&opened))
-        return std::unique_ptr<PrefStore>(new SqlitePrefStore(
-            path, std::move(file->db), std::move(file->upsert), std::move(file->entries)));
+        return usable(path, std::move(*file));
 
     const PrefFileProblem problem = std::get<PrefFileProblem>(std::move(opened));
     const std::string what = "prefs: " + path + " " + problem.what;
-    if (!problem.fileIsBad || !exists(path))
+    if (!problem.damaged || !exists(path))
         return inMemory(what);
 
     std::error_code moveError;
@@ -42,12 +51,26 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const std::string& path) {
     const std::string moved = what + "; moved it to " + movedTo.string();
 
     auto fresh = openPrefFile(path);
-    if (auto* file = std::get_if<PrefFile>(&fresh)) {
+    if (auto* file = std::get_if<PrefFile>(&fresh); file && file->upsert) {
         log::error(moved + " and started on defaults");
-        return std::unique_ptr<PrefStore>(new SqlitePrefStore(
-            path, std::move(file->db), std::move(file->upsert), std::move(file->entries)));
+        return usable(path, std::move(*file));
     }
-    return inMemory(moved + ", but a fresh file " + std::get<PrefFileProblem>(fresh).what);
+    return inMemory(moved + ", but a fresh file " +
+                    (std::holds_alternative<PrefFile>(fresh)
+                         ? std::get<PrefFile>(fresh).whyReadOnly
+                         : std::get<PrefFileProblem>(fresh).what));
+}
+
+std::unique_ptr<PrefStore> SqlitePrefStore::openReadOnly(const std::string& path,
+                                                         std::string& problem) {
+    auto opened = openPrefFile(path, PrefAccess::ReadOnly);
+    if (auto* failed = std::get_if<PrefFileProblem>(&opened)) {
+        problem = path + " " + failed->what;
+        return nullptr;
+    }
+    PrefFile& file = std::get<PrefFile>(opened);
+    auto memory = std::make_unique<MemoryPrefStore>(std::move(file.entries));
+    return memory;
 }
 
 SqlitePrefStore::SqlitePrefStore(std::string path, SqliteDb db, SqliteStatement upsert,
@@ -86,6 +109,8 @@ std::vector<PrefStore::Entry> SqlitePrefStore::entries() const {
 
 void SqlitePrefStore::write(std::string_view key, const Value& value) {
     sqlite3_stmt* upsert = upsert_.get();
+    if (!upsert)
+        return;  // a read-only file: said once when it opened
     const PrefRow row = encodePref(value);
     // An empty view may carry a null pointer, which SQLite would bind as NULL.
     sqlite3_bind_text(upsert, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),

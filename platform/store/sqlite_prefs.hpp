@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/prefs.hpp"
+#include "platform/store/pref_file.hpp"
 #include "platform/store/sqlite_handle.hpp"
 
 namespace engine {
@@ -13,10 +14,15 @@ namespace engine {
 // the last write of a key wins.
 class SqlitePrefStore final : public PrefStore {
 public:
-    // Never fails. A file that cannot be opened or is not a sound preference file is moved aside
-    // (never deleted) and a fresh one starts on defaults; if no file can be used at all, the
-    // preferences live in memory for this run. Either way one error line says what happened.
+    // Never fails. A file SQLite finds is not a database or is damaged is moved aside (never
+    // deleted) and a fresh one starts on defaults. A file that cannot be written (it or its
+    // folder is read-only) is read and played with, and nothing is saved. Any other file that
+    // cannot be used is left as it is, and the preferences live in memory for this run. Whatever
+    // happened, one error line says so.
     static std::unique_ptr<PrefStore> open(const std::string& path);
+    // The entries of the file, read without writing, creating or moving anything; a missing
+    // file has none. Null, with `problem` saying why (after the path), when it cannot be read.
+    static std::unique_ptr<PrefStore> openReadOnly(const std::string& path, std::string& problem);
 
     std::optional<std::int32_t> getInt(std::string_view key) const override;
     std::optional<float> getFloat(std::string_view key) const override;
@@ -27,6 +33,7 @@ public:
 
 private:
     SqlitePrefStore(std::string path, SqliteDb db, SqliteStatement upsert, MemoryPrefStore loaded);
+    static std::unique_ptr<PrefStore> usable(const std::string& path, PrefFile file);
 
     void write(std::string_view key, const Value& value);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FarmingFixture.hpp"
+#include "support/sound_rig.hpp"
 
 namespace activities_test {
 namespace {
@@ -133,6 +134,35 @@ TEST_F(FarmingHandlerTestF, RemoveBatchComponentCountsOnlyTheObjectsBatchSets) {
     field.getComponents(left);
     EXPECT_EQ(left.size(), 2u);
     EXPECT_FALSE(removed);
+}
+
+// Sound is never needed for progress: a sound manager without its effects source, or without
+// the batch clip, still lets every worked batch count and the set complete.
+TEST(FarmingHandlerTest, AWorkedBatchCountsWhateverIsMissingFromTheSound) {
+    const struct {
+        const char* field;
+        void (*breakSound)(testing_support::SoundRig&);
+    } cases[] = {
+        {"ClipSource", [](testing_support::SoundRig& r) { r.handler.ClipSource = {}; }},
+        {"Batch", [](testing_support::SoundRig& r) { r.handler.Batch = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        FarmingFixture field;
+        testing_support::SoundRig sound(field.object("Sound"));
+        c.breakSound(sound);
+        FarmingBatches& set = field.makeSet<FarmingBatches>(2);
+        field.load();
+        set.StartFarming();
+        field.log.errors.clear();
+        field.work(set, 0);
+        field.work(set, 1);
+        field.frames(1);
+        EXPECT_EQ(field.label(), "100%");
+        EXPECT_EQ(field.marks.size(), 1u) << "the set completed";
+        ASSERT_EQ(field.log.errors.size(), 2u) << "one line per skipped sound";
+        EXPECT_NE(field.log.errors[0].find(c.field), std::string::npos) << field.log.errors[0];
+    }
 }
 
 }  // namespace

@@ -276,5 +276,41 @@ TEST_F(AxeSoundTest, WithoutASoundManagerNothingHappens) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+// Sound is never needed for progress: whatever the sound manager lacks, completing pays and
+// unlocks, and both outcomes show their panels, with one error line naming what was missing.
+TEST(OutcomeWithoutSoundTest, CompletesAndFailsToTheEndWithOneLineNamingTheField) {
+    const struct {
+        const char* field;
+        void (*breakSound)(SoundRig&);
+    } cases[] = {
+        {"MainSource", [](SoundRig& r) { r.handler.MainSource = {}; }},
+        {"ClipSource", [](SoundRig& r) { r.handler.ClipSource = {}; }},
+        {"LevelComplete", [](SoundRig& r) { r.handler.LevelComplete = nullptr; }},
+        {"LevelFail", [](SoundRig& r) { r.handler.LevelFail = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        for (bool failing : {false, true}) {
+            SCOPED_TRACE(std::string(c.field) + (failing ? " fail" : " complete"));
+            LevelFixture scene(3);
+            SoundRig& sound = scene.addSound();
+            c.breakSound(sound);
+            scene.load();
+            scene.manager.StartGame();
+            scene.log.errors.clear();
+            failing ? scene.manager.LevelFailed() : scene.manager.LevelComplete();
+            EXPECT_TRUE((failing ? scene.hud.FailPanel : scene.hud.CompletePanel)->activeSelf());
+            EXPECT_EQ(StaticVariables::TotalCoins(), failing ? 0 : 20);
+            EXPECT_EQ(StaticVariables::UnlockedLevels(), failing ? 1 : 2);
+            const bool concerned =
+                std::string(c.field) != (failing ? "LevelComplete" : "LevelFail");
+            ASSERT_EQ(scene.log.errors.size(), concerned ? 1u : 0u)
+                << testing::PrintToString(scene.log.errors);
+            if (concerned) {
+                EXPECT_NE(scene.log.errors[0].find(c.field), std::string::npos);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace levelflow_test

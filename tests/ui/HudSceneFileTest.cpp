@@ -107,7 +107,11 @@ TEST(HudSceneFile, EveryFieldAndOperationCanBeAuthored) {
     EXPECT_EQ(find("HUD/Run")->getComponent<engine::Image>()->color,
               (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(StaticVariables::Control(), 1);
-    EXPECT_EQ(screen.log.errors, std::vector<std::string>{});
+    // The clips are authored null: the two sounds are skipped, each with its line, and every
+    // action after them still ran.
+    EXPECT_EQ(screen.log.errors,
+              (std::vector<std::string>{"SoundHandler: MainMusic has no clip; the music is skipped",
+                                        "SoundHandler: Coin has no clip; the sound is skipped"}));
 }
 
 }  // namespace

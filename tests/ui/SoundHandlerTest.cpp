@@ -133,5 +133,59 @@ TEST(SoundHandler, OutlivesTheSceneAndKeepsTheMusicGoing) {
     EXPECT_NE(SoundHandler::Instance(), &spare);
 }
 
+// Every operation on a sound manager that lacks a source or a clip skips its sound with one
+// error line naming the field, and throws nothing at its caller.
+TEST(SoundHandler, AMissingSourceOrClipSkipsTheSoundWithOneLineNamingTheField) {
+    using Operation = std::function<void(SoundHandler&)>;
+    const struct {
+        const char* name;
+        Operation operation;
+        const char* missingSource;  // the source it needs
+        const char* clipField;      // the clip it needs, or null
+    } operations[] = {
+        {"PlayMusic", [](SoundHandler& h) { h.PlayMusic(Music::Gameplay); }, "MainSource",
+         "Gameplay"},
+        {"PlayAudio", [](SoundHandler& h) { h.PlayAudio(Audio::Coin, true); }, "ClipSource",
+         "Coin"},
+        {"PlayEffectClip", [](SoundHandler& h) { h.PlayEffectClip(h.LevelFail, "LevelFail"); },
+         "ClipSource", "LevelFail"},
+        {"StopMusic", [](SoundHandler& h) { h.StopMusic(); }, "MainSource", nullptr},
+        {"PauseMusic", [](SoundHandler& h) { h.PauseMusic(); }, "MainSource", nullptr},
+        {"ResumeMusic", [](SoundHandler& h) { h.ResumeMusic(); }, "MainSource", nullptr},
+        {"SetMusicVolume", [](SoundHandler& h) { h.SetMusicVolume(0.5f); }, "MainSource", nullptr},
+        {"SetEffectsVolume", [](SoundHandler& h) { h.SetEffectsVolume(0.5f); }, "ClipSource",
+         nullptr},
+    };
+    for (const auto& op : operations) {
+        for (bool clipMissing : {false, true}) {
+            if (clipMissing && !op.clipField)
+                continue;
+            SCOPED_TRACE(std::string(op.name) + (clipMissing ? " without its clip" : ""));
+            SoundScreen screen;
+            SoundRig& rig = screen.rig;
+            if (clipMissing) {
+                rig.handler.Gameplay = nullptr;
+                rig.handler.Coin = nullptr;
+                rig.handler.LevelFail = nullptr;
+            } else {
+                rig.handler.MainSource = {};
+                rig.handler.ClipSource = {};
+            }
+            screen.log.errors.clear();
+            EXPECT_NO_THROW(op.operation(rig.handler));
+            ASSERT_EQ(screen.log.errors.size(), 1u);
+            const char* field = clipMissing ? op.clipField : op.missingSource;
+            EXPECT_NE(screen.log.errors[0].find(std::string("SoundHandler: ") + field + " "),
+                      std::string::npos)
+                << screen.log.errors[0];
+            EXPECT_FALSE(rig.music.isPlaying());
+            EXPECT_FALSE(rig.effects.isPlaying());
+        }
+    }
+    SoundScreen screen;
+    screen.rig.handler.MainSource = {};
+    EXPECT_FALSE(screen.rig.handler.IsMusicPlaying());
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -7,6 +7,7 @@
 #include "core/StaticVariables.hpp"
 #include "levelflow/Controller.hpp"
 #include "platform/anim/animator_controller.hpp"
+#include "platform/app/app.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/vehicle/vehicle_settings.hpp"
@@ -79,6 +80,39 @@ TEST(UIHandler, PauseLeavesGameTimeRunningAndResumeSetsNormalSpeed) {
     EXPECT_DOUBLE_EQ(f.sound.music.time(), pausedAt) << "the track goes on where it stopped";
     EXPECT_FALSE(f.hud.PausePanel->activeSelf());
     EXPECT_FALSE(f.topBar.CoinBox->activeSelf());
+}
+
+// The player switches to another app mid-level and back: the level waits on its pause panel,
+// paused once however often the player goes away; before the level starts nothing is paused.
+TEST(UIHandler, ALevelInPlayComesBackFromAnAbsenceOnItsPausePanel) {
+    {
+        HudFixture before;
+        before.load();
+        before.world.app().setInBackground(true);
+        before.world.app().setInBackground(false);
+        before.frames(2);
+        EXPECT_FALSE(before.hud.PausePanel->activeSelf()) << "no level in play yet";
+    }
+    HudFixture f;
+    f.loadAndStartLevel();
+    f.hud.HUDCanvas->setActive(true);  // as the level's events show it
+    f.frames(2);
+    EXPECT_FALSE(f.hud.PausePanel->activeSelf());
+    f.world.app().setInBackground(true);
+    f.world.app().setInBackground(false);
+    f.frames(1);
+    EXPECT_TRUE(f.hud.PausePanel->activeSelf());
+    EXPECT_TRUE(f.sound.music.isPaused());
+
+    f.log.infos.clear();
+    f.world.app().setInBackground(true);
+    f.world.app().setInBackground(false);
+    f.frames(1);
+    EXPECT_TRUE(f.log.infos.empty()) << "already paused: no second interstitial asked for";
+
+    call(f.hud, "Resume");
+    f.frames(2);
+    EXPECT_FALSE(f.hud.PausePanel->activeSelf()) << "an absence is acted on once";
 }
 
 // The scene the loading screen was asked for, loaded the way its content would load it.
