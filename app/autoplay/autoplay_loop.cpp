@@ -147,6 +147,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             scenes.loadScene(scene);
             autopilot::BotSettings settings;
             settings.levels = options.levels;
+            settings.shop = options.shop;
             if (game.seed)
                 settings.seed = *game.seed;
             autopilot::Bot bot(world, settings, stdout);
