@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/entity.hpp"
 #include "platform/routine.hpp"
@@ -65,6 +66,11 @@ public:
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
 
+    // Which of the per-frame hooks (update, fixedUpdate, lateUpdate) this type has, as bits:
+    // the frame's passes skip a component without the hook instead of calling an empty one.
+    enum Passes : std::uint8_t { kUpdatePass = 1, kFixedPass = 2, kLatePass = 4 };
+    virtual std::uint8_t passes() const { return kUpdatePass | kFixedPass | kLatePass; }
+
 private:
     friend class Object;
     friend class Lifecycle;
@@ -81,6 +87,7 @@ private:
     std::uint32_t behaviourSlot_ = UINT32_MAX;  // index in the world's update list
     std::uint32_t pendingStartSlot_ = UINT32_MAX;
     std::uint32_t firstRoutine_ = UINT32_MAX;  // head of the scheduler's list of our routines
+    std::uint8_t passes_ = 0;                  // passes(), read when it starts running
 };
 
 // Base for concrete components: supplies copying and the type's name.
@@ -90,6 +97,14 @@ public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A hook the type (or a base below Component) declares is a member of that class, so its
+    // pointer's type names it; one only Component declares is the empty default.
+    std::uint8_t passes() const override {
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&Derived::update), Hook> ? 0 : Component::kUpdatePass) |
+               (std::is_same_v<decltype(&Derived::fixedUpdate), Hook> ? 0 : Component::kFixedPass) |
+               (std::is_same_v<decltype(&Derived::lateUpdate), Hook> ? 0 : Component::kLatePass);
     }
 };
 

@@ -146,7 +146,12 @@ void Lifecycle::tearDown(Component& c) {
 }
 
 void Lifecycle::addBehaviour(Component& c) {
+    c.passes_ = c.passes();
     if (c.started_) {
+        // Most components (renderers, colliders, zones) have no per-frame hook: the passes
+        // never need to look at them.
+        if (c.passes_ == 0)
+            return;
         c.behaviourSlot_ = static_cast<std::uint32_t>(behaviours_.size());
         behaviours_.push_back(&c);
     } else {
@@ -187,27 +192,30 @@ void Lifecycle::runStarts() {
 }
 
 template <class Fn>
-void Lifecycle::forEachRunning(Fn&& fn) {
+void Lifecycle::forEachRunning(std::uint8_t pass, Fn&& fn) {
     // Components that start running during the pass first run next frame; those that stop
     // leave a hole and are skipped at once.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && !c->object_->isDestroying())
+        if (c && (c->passes_ & pass) && !c->object_->isDestroying())
             fn(*c);
     }
 }
 
 void Lifecycle::runFixedUpdates() {
-    forEachRunning([](Component& c) { call(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+    forEachRunning(Component::kFixedPass,
+                   [](Component& c) { call(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
 }
 
 void Lifecycle::runUpdates() {
-    forEachRunning([](Component& c) { call(c, "update", [&] { c.update(); }); });
+    forEachRunning(Component::kUpdatePass,
+                   [](Component& c) { call(c, "update", [&] { c.update(); }); });
 }
 
 void Lifecycle::runLateUpdates() {
-    forEachRunning([](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachRunning(Component::kLatePass,
+                   [](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
 }
 
 void Lifecycle::compact() {

@@ -43,9 +43,10 @@ private:
     void addBehaviour(Component& c);
     void removeFromLists(Component& c);
     template <class Fn>
-    void forEachRunning(Fn&& fn);
+    void forEachRunning(std::uint8_t pass, Fn&& fn);
 
-    std::vector<Component*> behaviours_;  // started, enabled, on an active object
+    // Started, enabled, on an active object, with a per-frame hook.
+    std::vector<Component*> behaviours_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startingNow_;
     std::size_t holes_ = 0;

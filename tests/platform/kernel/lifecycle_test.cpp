@@ -197,3 +197,39 @@ TEST_F(LifecycleTest, FindObjectsOfTypeHonoursInactiveFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hooks a type has, wherever in its bases it declares them, are the ones its frame calls.
+class Counting : public engine::Component {
+public:
+    void update() override { ++updates; }
+    int updates = 0;
+};
+class LateOnly : public engine::ComponentOf<LateOnly> {
+public:
+    void lateUpdate() override { ++lates; }
+    int lates = 0;
+};
+class UpdatesFromItsBase : public engine::ComponentOf<UpdatesFromItsBase, Counting> {};
+class NoHooks : public engine::ComponentOf<NoHooks> {};
+
+TEST_F(LifecycleTest, EachTypeRunsTheFrameHooksItHasIncludingItsBasesOnes) {
+    world.activateScene(scene);
+    Object& o = world.createObject("Hooks", scene);
+    auto& late = o.addComponent<LateOnly>();
+    auto& inherited = o.addComponent<UpdatesFromItsBase>();
+    auto& none = o.addComponent<NoHooks>();
+    EXPECT_EQ(late.passes(), engine::Component::kLatePass);
+    EXPECT_EQ(inherited.passes(), engine::Component::kUpdatePass);
+    EXPECT_EQ(none.passes(), 0);
+    world.frames(3);
+    EXPECT_EQ(late.lates, 3);
+    EXPECT_EQ(inherited.updates, 3) << "the base's update runs for the derived type";
+    o.setActive(false);
+    world.frames(2);
+    EXPECT_EQ(late.lates, 3);
+    EXPECT_EQ(inherited.updates, 3);
+}
+
+}  // namespace
