@@ -121,6 +121,8 @@ void Bot::noticeScene(double now) {
 
 void Bot::think(double now) {
     hands_.endTap();
+    if (adCloser_.sitThrough(world_, hands_, now))
+        return;
     eyes_.look(world_, sight_);
     footprints_.look(world_);
     field_.observe(sight_.patches, sight_.body.hasTool ? &sight_.body.tool : nullptr, now);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/ad_closer.hpp"
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
 #include "app/autopilot/footprints.hpp"
@@ -98,6 +99,7 @@ private:
     FieldMemory field_;
     Footprints footprints_;
     Hands hands_;
+    AdCloser adCloser_;
     Driver driver_;
     RouteLine route_;
     ProgressWatch watch_;
