@@ -6,12 +6,14 @@
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/frame_stats.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -51,7 +53,7 @@ std::string firstScene(const engine::SceneManager& scenes, const GameOptions& op
 struct RunStats {
     engine::FrameStats frames;
     double firstFrameMs = -1;  // process start to the first frame showing the first scene
-    // Past the start-up (shaders, the first scene's files), no frame should stall.
+    // A second past the first frame (shaders, the first scene's files), no frame should stall.
     double maxAfterFirstSecondMs = 0;
 };
 
@@ -71,6 +73,10 @@ void printStats(const RunStats& run, const char* backend) {
 int runGame(const CommonOptions& common, const GameOptions& options) {
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, options.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -88,6 +94,7 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     int status = 0;
     {
         engine::World world(backend->createClock());
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(options));
         if (options.seed)
             world.app().random().setSeed(*options.seed);
         engine::SceneManager scenes(world, common.contentDir);
@@ -122,7 +129,8 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                 if (run) {
                     const double frameMs = millisecondsSince(started);
                     run->frames.record(frameMs);
-                    if (millisecondsSince(processStart) > 1000.0)
+                    if (run->firstFrameMs >= 0 &&
+                        millisecondsSince(processStart) > run->firstFrameMs + 1000.0)
                         run->maxAfterFirstSecondMs = std::max(run->maxAfterFirstSecondMs, frameMs);
                     if (run->firstFrameMs < 0 && scenes.activeScene())
                         run->firstFrameMs = millisecondsSince(processStart);

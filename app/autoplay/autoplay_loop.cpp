@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,11 +9,13 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -57,6 +60,9 @@ struct RunResult {
     int status = 0;
     long frames = 0;
     double wallSeconds = 0;
+    // In a window, a second after the first picture: the longest wait for the next one, which
+    // a scene change that loads in the frame would show.
+    double longestPictureGapMs = 0;
 };
 
 RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& bot, bool windowed) {
@@ -83,6 +89,9 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
         }
         backend.playAudio(world);
         if (windowed && secondsSince(lastPicture) >= kPictureSeconds) {
+            const double gapMs = secondsSince(lastPicture) * 1000.0;
+            if (secondsSince(started) > 1.0)
+                result.longestPictureGapMs = std::max(result.longestPictureGapMs, gapMs);
             backend.draw(world);
             backend.present();
             lastPicture = WallClock::now();
@@ -92,13 +101,18 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
     return result;
 }
 
-void printStats(const RunResult& run, const autopilot::Bot& bot, const engine::World& world) {
+void printStats(const RunResult& run, const autopilot::Bot& bot, const engine::World& world,
+                bool windowed) {
     const double played = world.time().realTime;
     std::printf(
         "stats (autoplay): %d levels, %ld frames, %.2f s of play in %.3f s of wall time (%.0fx "
-        "real time)\n",
+        "real time)",
         bot.levelsFinished(), run.frames, played, run.wallSeconds,
         run.wallSeconds > 0 ? played / run.wallSeconds : 0.0);
+    if (windowed)
+        std::printf("; longest gap between pictures after the first second %.1f ms",
+                    run.longestPictureGapMs);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -113,6 +127,10 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     }
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(game.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, game.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -127,6 +145,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     {
         // The bot's play is measured in frames, never in the wall clock, so a run repeats.
         engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(game));
         if (game.seed)
             world.app().random().setSeed(*game.seed);
         engine::SceneManager scenes(world, common.contentDir);
@@ -135,6 +154,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             scenes.loadScene(scene);
             autopilot::BotSettings settings;
             settings.levels = options.levels;
+            settings.shop = options.shop;
             if (game.seed)
                 settings.seed = *game.seed;
             autopilot::Bot bot(world, settings, stdout);
@@ -147,7 +167,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
                 backend->writeScreenshot(*game.screenshot);
             }
             if (game.stats)
-                printStats(run, bot, world);
+                printStats(run, bot, world, !game.headless);
         }
     }
     // Shut down.
