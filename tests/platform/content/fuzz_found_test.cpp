@@ -20,7 +20,8 @@ TEST(FuzzFound, EveryInputEndsInErrorsAndLeavesNothing) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         std::vector<engine::ContentError> listErrors;
         engine::BuildList::parse(text, FARM_CONTENT_DIR, listErrors);
         EXPECT_FALSE(listErrors.empty());
