@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
+TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnSellsAtTheMarketAndBringsTheEmptiesBack) {
     startAt(3, LevelType::TransferGoods);
     EXPECT_TRUE(shown("Tractor/Implements/Trailer"));
     EXPECT_FALSE(shown("Tractor/Implements/Trailer/Load/Crates"));
@@ -53,10 +53,11 @@ TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
             loadedOnTheRoad =
                 shown("Tractor/Implements/Trailer/Load/Crates") && !shown("Levels/Goods/Stack");
     }));
-    EXPECT_EQ(goals, (std::vector<std::string>{"Barn", "Road", "Market"}));
+    EXPECT_EQ(goals, (std::vector<std::string>{"Barn", "Road", "Market", "Return", "Home"}));
     EXPECT_TRUE(loadedOnTheRoad) << "the crates ride from the barn to the market";
     EXPECT_FALSE(shown("Tractor/Implements/Trailer/Load/Crates"));
     EXPECT_TRUE(shown("Levels/Goods/Sold"));
+    EXPECT_TRUE(shown("Levels/Goods/Stack")) << "the empties are back at the barn";
     EXPECT_TRUE(shown("Cutscenes/GoodsDone/Content/Camera"));
     expectCompleted();
 }
