@@ -14,6 +14,7 @@ std::unique_ptr<engine::InputRecorder> startRecording(const GameOptions& options
     engine::RunStart start;
     start.seed = options.seed;
     start.scene = options.scene;
+    start.ads = options.ads;
     start.prefs = prefs.entries();
     std::string error;
     auto recorder = engine::InputRecorder::create(*options.record, start, error);

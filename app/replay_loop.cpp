@@ -7,6 +7,7 @@
 #include "app/autopilot/bot.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
@@ -29,6 +30,7 @@ constexpr double kPictureSeconds = 1.0 / 60.0;
 // The options a replay takes its values from the recording for, or that make no sense with it.
 bool refusesOptions(const GameOptions& options) {
     const char* clash = options.record       ? "--record"
+                        : options.ads        ? "--ads"
                         : options.scene      ? "--scene"
                         : options.seed       ? "--seed"
                         : options.frames     ? "--frames"
@@ -105,6 +107,9 @@ int runReplay(const CommonOptions& common, const GameOptions& options) {
     int status = 0;
     {
         engine::World world(replay->clock());
+        GameOptions recorded = options;
+        recorded.ads = replay->start().ads;
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(recorded));
         if (replay->start().seed)
             world.app().random().setSeed(*replay->start().seed);
         engine::SceneManager scenes(world, common.contentDir);

@@ -57,6 +57,46 @@ for entry in Coins:0 UnlockedLevels:1; do
     ((got == want)) || fail "$key is $got after the autopilot's play; the level rewards make it $want"
 done
 
+# Shopping: after each level the autopilot buys the cheapest farmer and tractor its coins cover
+# and chooses them. What it owns must have cost exactly what the level rewards left missing,
+# and what it chose must be owned.
+character_scene="$content/scenes/CharacterSelection.scene.json"
+vehicle_scene="$content/scenes/VehicleSelection.scene.json"
+if [[ -f "$character_scene" && -f "$vehicle_scene" ]]; then
+    status=0
+    "$farm" --content "$content" --headless --autoplay --shop --seed "$seed" \
+        --data-dir "$work/shop" >"$work/shop.out" 2>"$work/shop.log" || status=$?
+    if ((status != 0)); then
+        cat "$work/shop.out"
+        tail -n 20 "$work/shop.log" >&2
+        fail "the shopping autopilot ended with status $status"
+    fi
+    "$farm" --content "$content" prefs --data-dir "$work/shop" >"$work/shop.json"
+    echo "shop: $(cat "$work/shop.json")"
+    spent=0
+    for pair in PlayerUnlocked:CurrentPlayer:"$character_scene" VehicleUnlocked:CurrentVehicle:"$vehicle_scene"; do
+        owned_key="${pair%%:*}"
+        rest="${pair#*:}"
+        chosen_key="${rest%%:*}"
+        scene="${rest#*:}"
+        index=0
+        for price in $(grep -o '"Price": *[0-9]*' "$scene" | grep -o '[0-9]*$'); do
+            if (("$(stored "$owned_key$index" 0 "$work/shop.json")" == 1)); then
+                spent=$((spent + (index > 0 ? price : 0)))
+            fi
+            index=$((index + 1))
+        done
+        chosen="$(stored "$chosen_key" 0 "$work/shop.json")"
+        (("$(stored "$owned_key$chosen" 0 "$work/shop.json")" == 1)) ||
+            fail "$chosen_key is $chosen, which the shopping autopilot does not own"
+    done
+    ((spent > 0)) || fail "the shopping autopilot bought nothing"
+    coins="$(stored Coins 0 "$work/shop.json")"
+    earned="$(stored Coins 0 "$work/expected.json")"
+    ((coins == earned - spent)) ||
+        fail "the shopping autopilot has $coins coins; the rewards ($earned) less what it owns ($spent) make $((earned - spent))"
+fi
+
 if command -v xvfb-run >/dev/null; then
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     status=0
@@ -70,6 +110,30 @@ if command -v xvfb-run >/dev/null; then
     echo "windowed: $(cat "$work/window.out")"
     [[ "$(cat "$work/window.out")" == "$(grep -m1 '^level ' "$work/out")" ]] ||
         fail "the windowed run printed another line than the headless one"
+
+    # The hand work (walking, holding MILK, tapping CHOP) in the window too: a headless run up
+    # to and through the farmyard leaves it the selected level, which the window plays again.
+    hands="$(grep -m1 '^level [0-9]* MilkAndWoods ' "$work/out" || true)"
+    if [[ -n "$hands" ]]; then
+        position="$(echo "$hands" | cut -d' ' -f2)"
+        "$farm" --content "$content" --headless --autoplay --levels $((position + 1)) --seed "$seed" \
+            --data-dir "$work/hands" >/dev/null 2>&1 || fail "the autopilot could not reach the farmyard"
+        cp -r "$work/hands" "$work/hands-headless"
+        "$farm" --content "$content" --headless --autoplay --levels 1 --seed "$seed" \
+            --data-dir "$work/hands-headless" >"$work/hands-headless.out" 2>/dev/null ||
+            fail "the autopilot could not play the farmyard again"
+        status=0
+        xvfb-run -a -s "-screen 0 1280x720x24" \
+            "$farm" --content "$content" --autoplay --levels 1 --seed "$seed" \
+            --data-dir "$work/hands" >"$work/hands.out" 2>"$work/hands.log" || status=$?
+        if ((status != 0)); then
+            grep -v '^ALSA lib ' "$work/hands.log" | tail -n 20 >&2 || true
+            fail "the windowed autopilot ended with status $status in the farmyard"
+        fi
+        echo "windowed: $(cat "$work/hands.out")"
+        [[ "$(cat "$work/hands.out")" == "$(cat "$work/hands-headless.out")" ]] ||
+            fail "the windowed farmyard printed another line than the headless one"
+    fi
 else
     echo "autoplay-check: no xvfb-run here; the windowed run is skipped"
 fi

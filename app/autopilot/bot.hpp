@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/ad_closer.hpp"
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
+#include "app/autopilot/footprints.hpp"
 #include "app/autopilot/hands.hpp"
 #include "app/autopilot/progress_watch.hpp"
 #include "app/autopilot/route_line.hpp"
+#include "app/autopilot/shop_round.hpp"
 #include "app/autopilot/sight.hpp"
 #include "platform/app/random.hpp"
 #include "platform/ref.hpp"
@@ -24,6 +27,7 @@ namespace farm::autopilot {
 struct BotSettings {
     int levels = 0;  // stop after this many finished levels; 0 plays to the end of the content
     std::uint64_t seed = 0x5eed;
+    bool shop = false;  // after each level, a round of the selection screens (ShopRound)
     // Only looks and prints the level lines, as it would while playing, and never touches an
     // input: how a replay tells which levels its recording finished.
     bool watchOnly = false;
@@ -97,7 +101,9 @@ private:
     Eyes eyes_;
     Sight sight_;
     FieldMemory field_;
+    Footprints footprints_;
     Hands hands_;
+    AdCloser adCloser_;
     Driver driver_;
     RouteLine route_;
     ProgressWatch watch_;
@@ -108,6 +114,7 @@ private:
     std::string scene_;                      // its name
     bool menuSeen_ = false;                  // this run came through the main menu
     bool goingHome_ = false;                 // every level is played: back to the main menu
+    ShopRound shopRound_;
     double levelStartedAt_ = 0;
     bool reported_ = false;  // this scene's completion has been printed
     double nextTapAt_ = 0;

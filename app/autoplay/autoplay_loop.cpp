@@ -10,11 +10,13 @@
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
 #include "app/recording.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -131,6 +133,10 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     }
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(game.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, game.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -149,6 +155,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
         std::unique_ptr<engine::Clock> clock =
             std::make_unique<engine::VirtualClock>(kFrameSeconds);
         engine::World world(recorder ? recorder->recordClock(std::move(clock)) : std::move(clock));
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(game));
         if (game.seed)
             world.app().random().setSeed(*game.seed);
         engine::SceneManager scenes(world, common.contentDir);
@@ -157,6 +164,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             scenes.loadScene(scene);
             autopilot::BotSettings settings;
             settings.levels = options.levels;
+            settings.shop = options.shop;
             if (game.seed)
                 settings.seed = *game.seed;
             autopilot::Bot bot(world, settings, stdout);

@@ -238,7 +238,8 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBlobShadows(scene);
+    if (!settings || settings->quality != RenderQuality::Low)
+        drawBlobShadows(scene);
     drawSprites(scene);
     drawLines(scene, view);
     drawParticles(scene, view, time);

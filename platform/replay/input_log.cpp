@@ -111,6 +111,8 @@ std::unique_ptr<InputRecorder> InputRecorder::create(const std::string& path, co
         std::fprintf(out, "seed %" PRIu64 "\n", *start.seed);
     if (start.scene)
         std::fprintf(out, "scene %s\n", escaped(*start.scene).c_str());
+    if (start.ads)
+        std::fprintf(out, "ads %s\n", escaped(*start.ads).c_str());
     for (const PrefStore::Entry& entry : start.prefs) {
         if (const auto* number = std::get_if<std::int32_t>(&entry.value))
             std::fprintf(out, "pref int %s %" PRId32 "\n", escaped(entry.key).c_str(), *number);
@@ -230,6 +232,11 @@ std::unique_ptr<InputReplay> InputReplay::load(const std::string& path, std::str
                 if (!(words >> word) || !unescaped(word, name))
                     return bad("expected \"scene <name>\"");
                 replay->start_.scene = name;
+            } else if (kind == "ads") {
+                std::string mode;
+                if (!(words >> word) || !unescaped(word, mode))
+                    return bad("expected \"ads <mode>\"");
+                replay->start_.ads = mode;
             } else if (kind == "pref") {
                 std::string type, key;
                 if (!(words >> type >> word) || !unescaped(word, key))

@@ -21,6 +21,7 @@ class World;
 struct RunStart {
     std::optional<std::uint64_t> seed;  // the world's random seed, when one was given
     std::optional<std::string> scene;   // the scene asked for, when one was
+    std::optional<std::string> ads;     // the house-ad mode asked for, when one was
     std::vector<PrefStore::Entry> prefs;
 };
 

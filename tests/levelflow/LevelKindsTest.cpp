@@ -63,7 +63,7 @@ TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnSellsAtTheMarketAndBringsTheEm
 }
 
 TEST_F(LevelKindsTest, TransferAnimalsTakesTheFlockOnFootOntoTheTrailerAndHomeToThePen) {
-    startAt(4, LevelType::TransferAnimals);
+    startAt(5, LevelType::TransferAnimals);
     bool walkedToTheGate = false, sheepAboard = false;
     const std::vector<std::string> goals = [&] {
         std::vector<std::string> reached;
@@ -86,7 +86,7 @@ TEST_F(LevelKindsTest, TransferAnimalsTakesTheFlockOnFootOntoTheTrailerAndHomeTo
 }
 
 TEST_F(LevelKindsTest, TransferCropsCartsTheGrainToTheSiloAndTheBalesToTheMarketInTime) {
-    startAt(7, LevelType::TransferCrops);
+    startAt(8, LevelType::TransferCrops);
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Time, 150) << "a tight clock";
     EXPECT_EQ(playThrough(), (std::vector<std::string>{"Grain", "Silo", "Bales", "Market"}));
     EXPECT_TRUE(shown("Levels/Crops/Sold"));
@@ -95,7 +95,7 @@ TEST_F(LevelKindsTest, TransferCropsCartsTheGrainToTheSiloAndTheBalesToTheMarket
 }
 
 TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
-    startAt(7, LevelType::TransferCrops);
+    startAt(8, LevelType::TransferCrops);
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective"));
     tap("HUD/Panels/ObjectivePanel/Card/OkButton");
@@ -107,7 +107,7 @@ TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
 }
 
 TEST_F(LevelKindsTest, VillageCarnivalTalksCatchesTheBalloonsAndEndsWithTheShow) {
-    startAt(8, LevelType::VillageCarnival);
+    startAt(9, LevelType::VillageCarnival);
     std::vector<std::string> lines;
     std::string speakers;
     std::vector<std::string> goals;
