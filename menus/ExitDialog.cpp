@@ -9,9 +9,10 @@
 
 void ExitDialog::update() {
     engine::BackKey& key = engine::backKey();
-    if (!key.held || Dialog->activeSelf())
+    // A press that another screen has acted on (the back button that led here, the key still
+    // down as this menu came in) is not a request to leave.
+    if (!key.held || Dialog->activeSelf() || !key.takePress())
         return;
-    key.takePress();  // no back button under the dialog acts on this press
     if (SoundHandler* sound = SoundHandler::Instance())
         sound->PlayEffectClip(sound->ButtonClick, "ButtonClick");  // volume and loop as left
     if (TimeHandler* timer = TimeHandler::Instance())

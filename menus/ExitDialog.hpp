@@ -4,8 +4,8 @@
 #include "platform/object.hpp"
 #include "platform/ref.hpp"
 
-// Opens the exit confirmation when the device's back key is held. While it is open the key does
-// nothing; its cancel button is bound in the scene.
+// Opens the exit confirmation when the device's back key is pressed (and held) on this screen.
+// While it is open the key does nothing; its cancel button is bound in the scene.
 class ExitDialog : public engine::ComponentOf<ExitDialog> {
 public:
     const char* typeName() const override { return "ExitDialog"; }

@@ -5,6 +5,7 @@
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -24,6 +25,7 @@ void FreeLookRig::onEnable() {
     pivot_ = followed ? followed->transform().position() + Vec3::up() * pivotHeight
                       : object().transform().position();
     rotation_ = orbitRotation(lookAngle_, tiltAngle_);
+    view_.reset();
     placeCamera(0);
 }
 
@@ -65,7 +67,8 @@ void FreeLookRig::placeCamera(float dt) {
         turnSmoothing > 0 ? nlerp(rotation_, wanted, dampFactor(turnSmoothing, dt)) : wanted;
     Transform& transform = object().transform();
     transform.setRotation(rotation_);
-    transform.setPosition(pivot_ - rotation_ * Vec3::forward() * distance);
+    const Vec3 spot = pivot_ - rotation_ * Vec3::forward() * distance;
+    transform.setPosition(view_.place(world().physics().solids(), pivot_, spot, dt));
 }
 
 void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {

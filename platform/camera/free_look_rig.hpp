@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/camera/clear_view.hpp"
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/math.hpp"
@@ -10,7 +11,8 @@ class Object;
 
 // The walking camera: a pivot that trails the character and a camera that orbits it from the
 // player's look input (mouse movement on the desktop, a drag on the phone's touch pad). The
-// rig's own object is the camera.
+// rig's own object is the camera. A solid between the pivot and the camera brings the camera in
+// closer until the way is clear again (see ClearView).
 class FreeLookRig : public ComponentOf<FreeLookRig> {
 public:
     const char* typeName() const override { return "FreeLookRig"; }
@@ -52,6 +54,7 @@ private:
     Quat targetRotation_{};
     Quat rotation_{};
     Vec3 pivot_{};
+    ClearView view_;
 };
 
 }  // namespace engine

@@ -109,7 +109,8 @@ void Registry::resolveBases() {
             auto toBase = type.toBase;
             auto baseAddress = f.address;
             fields.push_back({f.name, f.type,
-                              [toBase, baseAddress](void* p) { return baseAddress(toBase(p)); }});
+                              [toBase, baseAddress](void* p) { return baseAddress(toBase(p)); },
+                              f.check});
         }
         fields.insert(fields.end(), type.fields.begin(), type.fields.end());
         type.fields = std::move(fields);

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -161,15 +162,31 @@ public:
         static_assert(!std::is_enum_v<T>, "enums have enumerators, not fields");
         if constexpr (detail::IsAuthored<M>::value) {
             using Inner = typename detail::IsAuthored<M>::Inner;
-            info_.fields.push_back({name, &valueTypeOf<Inner>(), [member](void* self) -> void* {
+            info_.fields.push_back({name, &valueTypeOf<Inner>(),
+                                    [member](void* self) -> void* {
                                         return &detail::AuthoredAccess::value(
                                             static_cast<T*>(self)->*member);
-                                    }});
+                                    },
+                                    nullptr});
         } else {
-            info_.fields.push_back({name, &valueTypeOf<M>(), [member](void* self) -> void* {
-                                        return &(static_cast<T*>(self)->*member);
-                                    }});
+            info_.fields.push_back(
+                {name, &valueTypeOf<M>(),
+                 [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
+                 nullptr});
         }
+        return *this;
+    }
+
+    // What the field declared last must hold once read: `problem(value)` gives an empty text
+    // when the value is fine, else what is wrong with it (reported as a content error at the
+    // value's place).
+    template <class M>
+    TypeBuilder& check(std::string (*problem)(const M&)) {
+        if (info_.fields.empty() || info_.fields.back().type != &valueTypeOf<M>())
+            throw std::logic_error(info_.name + ": check() must follow the field it checks");
+        info_.fields.back().check = [problem](const void* value) {
+            return problem(*static_cast<const M*>(value));
+        };
         return *this;
     }
 

@@ -24,6 +24,9 @@ struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
     std::function<void*(void*)> address;
+    // What a value read into the field must satisfy: given the field's address, an empty text
+    // when the value is fine, else what is wrong with it. None: every value of the type will do.
+    std::function<std::string(const void*)> check;
 };
 
 // The kinds of argument a bindable operation may take.

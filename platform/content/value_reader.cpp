@@ -127,7 +127,12 @@ void ValueReader::readFields(const TypeInfo& type, void* self, const JsonValue& 
             continue;
         }
         std::string outer = std::exchange(field_, type.name + "." + m.key);
-        read(*field->type, field->address(self), m.value, holder);
+        void* address = field->address(self);
+        const std::size_t errors = diagnostics_.errors().size();
+        read(*field->type, address, m.value, holder);
+        if (field->check && diagnostics_.errors().size() == errors)
+            if (std::string wrong = field->check(address); !wrong.empty())
+                error(m.value, std::move(wrong));
         field_ = std::move(outer);
     }
 }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/input/pad_keys.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
@@ -82,12 +84,21 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
         case SDL_CONTROLLERDEVICEADDED:
             openGamepad(event.cdevice.which);
             break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // What the pad held is let go.
+            stick_ = {};
+            gas_ = brake_ = 0;
+            keys_.setPad(stick_, gas_, brake_);
+            padButton(SDL_CONTROLLER_BUTTON_BACK, false);
+            padButton(SDL_CONTROLLER_BUTTON_A, false);
+            padButton(SDL_CONTROLLER_BUTTON_START, false);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            padAxis(event.caxis.axis, event.caxis.value);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
-                gamepadBack_ = event.type == SDL_CONTROLLERBUTTONDOWN;
-                keys_.set(DriveKeys::Key::Back, escape_ || gamepadBack_);
-            }
+            padButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         default:
             break;
@@ -117,6 +128,11 @@ void DesktopInput::key(int scancode, bool down) {
         case SDL_SCANCODE_RSHIFT:
             keys_.set(Key::Run, down);
             break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            enter_ = down;
+            padKey(PadKey::Confirm).setHeld(enter_ || gamepadConfirm_);
+            break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             escape_ = down;
@@ -128,8 +144,65 @@ void DesktopInput::key(int scancode, bool down) {
 }
 
 void DesktopInput::releaseKeys() {
-    escape_ = gamepadBack_ = false;
+    escape_ = gamepadBack_ = enter_ = gamepadConfirm_ = false;
     keys_.releaseAll();
+    padKey(PadKey::Confirm).setHeld(false);
+    padKey(PadKey::Pause).setHeld(false);
+}
+
+namespace {
+// A stick at rest reads a little off centre: the first fifth of its travel counts as nothing,
+// and the rest is stretched to the whole range.
+float stickValue(std::int16_t raw) {
+    constexpr float kDeadZone = 0.2f;
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    const float beyond = std::max(0.0f, std::fabs(v) - kDeadZone) / (1 - kDeadZone);
+    return v < 0 ? -beyond : beyond;
+}
+// Triggers rest at 0 and go to full at 32767.
+float triggerValue(std::int16_t raw) {
+    constexpr float kDeadZone = 0.05f;
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, 0.0f, 1.0f);
+    return std::max(0.0f, v - kDeadZone) / (1 - kDeadZone);
+}
+}  // namespace
+
+void DesktopInput::padAxis(int axis, std::int16_t value) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            stick_.x = stickValue(value);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            stick_.y = -stickValue(value);  // SDL's y grows downward: pushed away is forward
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            gas_ = triggerValue(value);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            brake_ = triggerValue(value);
+            break;
+        default:
+            return;
+    }
+    keys_.setPad(stick_, gas_, brake_);
+}
+
+void DesktopInput::padButton(int button, bool down) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_BACK:
+            gamepadBack_ = down;
+            keys_.set(DriveKeys::Key::Back, escape_ || gamepadBack_);
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            gamepadConfirm_ = down;
+            padKey(PadKey::Confirm).setHeld(enter_ || gamepadConfirm_);
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            padKey(PadKey::Pause).setHeld(down);
+            break;
+        default:
+            break;
+    }
 }
 
 // Gamepads are opened as they are plugged in (SDL reports the ones already there as added once

@@ -31,6 +31,12 @@ void DriveKeys::set(Key key, bool down) {
     }
 }
 
+void DriveKeys::setPad(Vec2 stick, float gas, float brake) {
+    padStick_ = {std::clamp(stick.x, -1.0f, 1.0f), std::clamp(stick.y, -1.0f, 1.0f)};
+    padGas_ = std::clamp(gas, 0.0f, 1.0f);
+    padBrake_ = std::clamp(brake, 0.0f, 1.0f);
+}
+
 void DriveKeys::releaseAll() {
     up_ = down_ = left_ = right_ = run_ = false;
     backKey().setHeld(false);
@@ -42,11 +48,13 @@ void DriveKeys::setSensorTilt(float tilt) {
 }
 
 void DriveKeys::apply(const std::vector<Walker*>& walkers, double realDeltaTime) {
-    const float steer = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-    const float forward = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
+    const float steer =
+        std::clamp((right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f) + padStick_.x, -1.0f, 1.0f);
+    const float forward =
+        std::clamp((up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f) + padStick_.y, -1.0f, 1.0f);
     DeviceInput& device = deviceInput();
-    device.keyThrottle = up_ ? 1.0f : 0.0f;
-    device.keyBrake = down_ ? 1.0f : 0.0f;
+    device.keyThrottle = std::max(up_ ? 1.0f : 0.0f, padGas_);
+    device.keyBrake = std::max(down_ ? 1.0f : 0.0f, padBrake_);
     device.keySteer = steer;
     // Without a tilt sensor the steering keys lean the "phone" over a moment, as a hand would.
     if (!sensor_) {

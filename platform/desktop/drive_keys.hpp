@@ -9,7 +9,8 @@ class Walker;
 
 // The keys that drive, whichever backend reads them: the arrows or WASD drive the vehicle (and
 // stand in for the phone's tilt while no sensor gives one) and walk the walker, Shift runs,
-// the back key is the phone's back button.
+// the back key is the phone's back button. A gamepad adds to them: its left stick steers and
+// walks, its right and left triggers are gas and brake.
 class DriveKeys {
 public:
     enum class Key { Up, Down, Left, Right, Run, Back };
@@ -17,6 +18,9 @@ public:
     void set(Key key, bool down);
     // The window lost the keyboard: no key-up will come for what is held.
     void releaseAll();
+    // The gamepad as it stands: `stick` x right and y forward, each -1..1 (dead zone already
+    // taken off), `gas` and `brake` 0..1.
+    void setPad(Vec2 stick, float gas, float brake);
     // A tilt sensor's reading, -1 (left) to 1 (right), from now on instead of the keys' lean.
     void setSensorTilt(float tilt);
     // Once per frame, after the events: key state into the vehicle and walker inputs.
@@ -24,6 +28,8 @@ public:
 
 private:
     bool up_ = false, down_ = false, left_ = false, right_ = false, run_ = false;
+    Vec2 padStick_{};
+    float padGas_ = 0, padBrake_ = 0;
     float tilt_ = 0;
     bool sensor_ = false;
     Vec2 lastMove_{};

@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     describeCollider(t);
-    t.field("size", &BoxCollider::size);
+    t.field("size", &BoxCollider::size).check(sizeProblem);
 }
 static const Registration<BoxCollider> registration("BoxCollider");
 

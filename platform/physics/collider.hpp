@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/component.hpp"
 #include "platform/math.hpp"
@@ -9,6 +10,11 @@
 namespace engine {
 
 class Rigidbody;
+
+// Content checks of a collider's size: every side (or the radius) a finite length above zero,
+// since a flat or inside-out solid would let things through. An empty text when it is fine.
+std::string sizeProblem(const Vec3& size);
+std::string radiusProblem(const float& radius);
 
 // A shape on an object for trigger events. A collider takes part while it is active and
 // enabled; its rigidbody is the nearest enabled one on its object or an ancestor (none makes it

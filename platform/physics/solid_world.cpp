@@ -31,6 +31,9 @@ Quat fromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+// Shapes that overlap by less than this only touch (a vehicle resting against a wall).
+constexpr float kTouchSlack = 0.01f;
+
 // Bullet keeps a skin round every convex shape; a thin rail must not be all skin.
 float marginFor(float smallestHalf) {
     return std::min(0.04f, 0.25f * smallestHalf);
@@ -45,6 +48,17 @@ template <class T>
 bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+
+// Whether anything the probe meets shares volume with it.
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+    bool found = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < -kTouchSlack)
+            found = true;
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -224,10 +238,14 @@ void SolidWorld::syncMover(Mover& mover) {
     const Quat rotation = t.rotation();
     if (!mover.written || !sameBits(position, mover.writtenPosition) ||
         !sameBits(rotation, mover.writtenRotation)) {
-        // Put there by someone else: the body follows at once.
+        // Put there by someone else: the body follows at once, to the nearest spot where it
+        // stands clear of every static solid.
         body.setWorldTransform(btTransform(bt(rotation), bt(position)));
+        moveClear(mover);
         body.setInterpolationWorldTransform(body.getWorldTransform());
-        bullet_->world.updateSingleAabb(&body);
+        // The owner's move was meant from where the object was put.
+        mover.wantedPosition =
+            mover.wantedPosition + (fromBt(body.getWorldTransform().getOrigin()) - position);
     }
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     if (mover.hasMove) {
@@ -243,6 +261,39 @@ void SolidWorld::syncMover(Mover& mover) {
     }
     body.setLinearVelocity(linear);
     body.setAngularVelocity(angular);
+}
+
+bool SolidWorld::touchesStatic(btCollisionObject& probe) const {
+    AnyContact contact;
+    contact.m_collisionFilterGroup = kCastGroup;
+    contact.m_collisionFilterMask = kStaticGroup;
+    bullet_->world.contactTest(&probe, contact);
+    return contact.found;
+}
+
+void SolidWorld::moveClear(Mover& mover) {
+    btRigidBody& body = *mover.body;
+    bullet_->world.updateSingleAabb(&body);
+    if (!touchesStatic(body))
+        return;
+    // Rings of spots round the wanted one, nearest first, in a fixed order.
+    const btVector3 start = body.getWorldTransform().getOrigin();
+    constexpr int kRings = 16;
+    constexpr float kRingStep = 0.5f;
+    constexpr int kSpotsPerRing = 16;
+    for (int ring = 1; ring <= kRings; ++ring)
+        for (int spot = 0; spot < kSpotsPerRing; ++spot) {
+            const float angle = 6.2831853f * static_cast<float>(spot) / kSpotsPerRing;
+            const float reach = kRingStep * static_cast<float>(ring);
+            body.getWorldTransform().setOrigin(
+                start + btVector3(reach * std::sin(angle), 0, reach * std::cos(angle)));
+            bullet_->world.updateSingleAabb(&body);
+            if (!touchesStatic(body))
+                return;
+        }
+    // Boxed in all round: leave it where it was put; the solver pushes it out.
+    body.getWorldTransform().setOrigin(start);
+    bullet_->world.updateSingleAabb(&body);
 }
 
 void SolidWorld::writeBack(Mover& mover) {
@@ -283,18 +334,6 @@ float SolidWorld::sphereCast(Vec3 from, Vec3 to, float radius) const {
     return hit.hasHit() ? static_cast<float>(hit.m_closestHitFraction) : 1.0f;
 }
 
-namespace {
-struct AnyContact : btCollisionWorld::ContactResultCallback {
-    bool found = false;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (point.getDistance() < 0)
-            found = true;
-        return 0;
-    }
-};
-}  // namespace
-
 bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     if (staticCount_ == 0)
         return false;
@@ -302,11 +341,7 @@ bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     btCollisionObject probe;
     probe.setCollisionShape(&ball);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
-    AnyContact contact;
-    contact.m_collisionFilterGroup = kCastGroup;
-    contact.m_collisionFilterMask = kStaticGroup;
-    bullet_->world.contactTest(&probe, contact);
-    return contact.found;
+    return touchesStatic(probe);
 }
 
 }  // namespace engine

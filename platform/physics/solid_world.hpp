@@ -6,6 +6,8 @@
 #include "platform/math.hpp"
 #include "platform/physics/shape.hpp"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Object;
@@ -27,7 +29,8 @@ struct MoverShape {
 // it as far as the statics and the other movers let it, sliding along what it meets, and writes
 // the result back to its object. Movers turn only about the vertical and keep the height their
 // owner gives them, so nothing ever tips over. An object moved by anyone else between steps
-// (placed at a marker, respawned) takes its body along.
+// (placed at a marker, respawned) takes its body along; put inside a solid, it is moved to the
+// nearest spot clear of every one.
 //
 // Cameras cast balls through the statics to stay out of them.
 //
@@ -68,6 +71,10 @@ private:
     struct Static;
     struct Mover;
     void syncMover(Mover& mover);
+    // Whether the object shares volume with a static solid.
+    bool touchesStatic(btCollisionObject& probe) const;
+    // Moves a mover just put inside a static solid to the nearest spot clear of every one.
+    void moveClear(Mover& mover);
     void writeBack(Mover& mover);
 
     std::unique_ptr<Bullet> bullet_;

@@ -9,7 +9,7 @@ namespace engine {
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
     describeCollider(t);
-    t.field("radius", &SphereCollider::radius);
+    t.field("radius", &SphereCollider::radius).check(radiusProblem);
 }
 static const Registration<SphereCollider> registration("SphereCollider");
 

@@ -1,8 +1,11 @@
 #include "platform/vehicle/follow_camera.hpp"
 
+#include <cmath>
+
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -19,7 +22,8 @@ void FollowCamera::snap() {
     heading_ = headingOf(followed->transform().forward());
     cameraHeight_ = followed->transform().position().y + height;
     snapPending_ = false;
-    place(*followed);
+    view_.reset();
+    place(*followed, 0);
 }
 
 void FollowCamera::lateUpdate() {
@@ -34,18 +38,24 @@ void FollowCamera::lateUpdate() {
     const Transform& aim = followed->transform();
     float wanted = headingOf(aim.forward());
     heading_ += deltaAngle(heading_, wanted) * dampFactor(headingDamping, dt);
+    // However sharp the turn, the view shows where the vehicle is heading (while time runs).
+    const float lag = deltaAngle(wanted, heading_);
+    if (dt > 0 && maxLag >= 0 && std::fabs(lag) > maxLag)
+        heading_ = wanted + (lag > 0 ? maxLag : -maxLag);
     float wantedHeight = aim.position().y + height;
     cameraHeight_ += (wantedHeight - cameraHeight_) * dampFactor(heightDamping, dt);
-    place(*followed);
+    place(*followed, dt);
 }
 
-void FollowCamera::place(const Object& followed) {
+void FollowCamera::place(const Object& followed, float dt) {
     Vec3 centre = followed.transform().position();
-    Vec3 position = centre - headingDirection(heading_) * distance;
-    position.y = cameraHeight_;
+    Vec3 watched = centre + Vec3::up() * lookHeight;
+    Vec3 wanted = centre - headingDirection(heading_) * distance;
+    wanted.y = cameraHeight_;
+    Vec3 position = view_.place(world().physics().solids(), watched, wanted, dt);
     Transform& transform = object().transform();
     transform.setPosition(position);
-    transform.setRotation(Quat::lookRotation(centre + Vec3::up() * lookHeight - position));
+    transform.setRotation(Quat::lookRotation(watched - position));
 }
 
 void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
@@ -55,6 +65,7 @@ void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
         .field("lookHeight", &FollowCamera::lookHeight)
         .field("headingDamping", &FollowCamera::headingDamping)
         .field("heightDamping", &FollowCamera::heightDamping)
+        .field("maxLag", &FollowCamera::maxLag)
         .op<&FollowCamera::setDistance>("SetDistance")
         .op<&FollowCamera::setHeight>("SetHeight")
         .op<&FollowCamera::snap>("Snap");

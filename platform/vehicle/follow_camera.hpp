@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/camera/clear_view.hpp"
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/ref.hpp"
@@ -9,7 +10,9 @@ class Object;
 
 // The vehicle's third-person camera: it swings round behind its target at `distance`, `height`
 // above it, looking at a point `lookHeight` above the target. It follows in late update, after
-// the vehicle has moved, and jumps straight behind the target when it comes into play.
+// the vehicle has moved, and jumps straight behind the target when it comes into play. It never
+// trails the vehicle's heading by more than `maxLag` degrees, and it never sits inside a solid:
+// a wall or a building between it and the target brings it in closer (see ClearView).
 class FollowCamera : public ComponentOf<FollowCamera> {
 public:
     const char* typeName() const override { return "FollowCamera"; }
@@ -28,15 +31,17 @@ public:
     float distance = 6;
     float height = 2.5f;
     float lookHeight = 1;
-    float headingDamping = 3;  // how fast it swings behind a turning target, per second
+    float headingDamping = 5;  // how fast it swings behind a turning target, per second
+    float maxLag = 30;         // degrees it may trail the target's heading; negative: no limit
     float heightDamping = 2;   // how fast it follows the target up and down, per second
 
 private:
-    void place(const Object& followed);
+    void place(const Object& followed, float dt);
 
     float heading_ = 0;
     float cameraHeight_ = 0;
     bool snapPending_ = true;
+    ClearView view_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "menus/LevelSelectHandler.hpp"
 #include "platform/app/app.hpp"
 #include "platform/content/reference_path.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/ui.hpp"
@@ -46,6 +47,14 @@ protected:
     bool shown(const std::string& path) {
         const engine::Object* o = find(path);
         return o && o->activeInHierarchy();
+    }
+    // Shown, and a finger on its middle would press it.
+    bool reachable(const std::string& path) {
+        engine::Object* o = find(path);
+        if (!o || !o->activeInHierarchy())
+            return false;
+        const engine::Rect rect = world.ui().placeOf(*o).rect;
+        return world.ui().pointer().handlerAt((rect.min + rect.max) * 0.5f) == o;
     }
     // A finger down and up on the middle of a widget.
     void tap(const std::string& path) {
@@ -93,6 +102,13 @@ protected:
         }
         ADD_FAILURE() << "the ad never offered to close";
     }
+    // Escape, or the phone's back button: down for a frame, then up.
+    void pressTheBackKey() {
+        engine::backKey().setHeld(true);
+        world.frames(2);
+        engine::backKey().setHeld(false);
+        world.frames(1);
+    }
     // The scene is in, its start-ups have run and the loading screen is gone.
     bool arrivedAt(const char* scene) {
         if (sceneName() != scene || shown("PersistentManagers/LoadingCanvas/LoadingScreen"))
@@ -137,7 +153,7 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     EXPECT_FALSE((*selection.Levels)[1].LevelBtn->interactable()) << "every level but the first";
     EXPECT_TRUE((*selection.Levels)[1].Lock->activeInHierarchy());
 
-    tap("Screen/BackButton");
+    pressTheBackKey();  // the screen's back button
     ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 60, "the menu again"));
     EXPECT_TRUE(shown("Menu/MainPanel/ModeSelection")) << "back from level selection";
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
@@ -150,6 +166,15 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     tap("Screen/StartButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
     EXPECT_EQ(LevelHandler::Instance()->LevelOrder->size(), positions);
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return reachable("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 600,
+                         "the objective"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    ASSERT_TRUE(runUntil([&] { return reachable("HUD/HUDCanvas/PauseButton"); }, 60, "the HUD"));
+    pressTheBackKey();
+    EXPECT_TRUE(shown("HUD/Panels/PausePanel")) << "the back key pauses the level";
+    pressTheBackKey();
+    EXPECT_FALSE(shown("HUD/Panels/PausePanel")) << "and again resumes it";
     int managers = 0;
     for (const engine::Object* root : world.persistentScene().roots())
         managers += root->name() == "PersistentManagers" ? 1 : 0;

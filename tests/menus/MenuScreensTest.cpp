@@ -58,6 +58,18 @@ TEST(ExitDialog, HoldingTheBackKeyOpensTheDialogOnceWithTheClick) {
     EXPECT_TRUE(s.world.app().quitRequested());
 }
 
+TEST(ExitDialog, APressTheScreenBeforeActedOnDoesNotOpenIt) {
+    Screen s;
+    ExitDialog& exit = s.object("Exit").addComponent<ExitDialog>();
+    exit.Dialog = s.object("Dialog");
+    exit.Dialog->setActive(false);
+    engine::backKey().setHeld(true);
+    engine::backKey().takePress();  // level selection's back button, which led here
+    s.load();
+    s.world.frames(3);
+    EXPECT_FALSE(exit.Dialog->activeSelf());
+}
+
 TEST(ExitDialog, WorksWithoutSoundOrTimer) {
     Screen s;
     ExitDialog& exit = s.object("Exit").addComponent<ExitDialog>();

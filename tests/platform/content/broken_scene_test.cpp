@@ -37,6 +37,14 @@ const BrokenFile kBroken[] = {
      {"bad.json:1:73: $.objects[0].components[0].Size: expected a whole number, found a number",
       "bad.json:1:88: $.objects[0].components[0].Fenced: expected true or false, found a string",
       "bad.json:1:105: $.objects[0].components[0].Offset: expected 3 numbers [x, y, z]"}},
+    {"colliders of no size, an inside-out size and an endless one",
+     R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, 0, 2]}, {"type": "SphereCollider", "radius": -0.5}, {"type": "BoxCollider", "size": [1, 1e39, 1]}]}]})",
+     {"bad.json:1:75: $.objects[0].components[0].size: every side of a collider's size must be a "
+      "finite length above zero, found [1, 0, 2]",
+      "bad.json:1:124: $.objects[0].components[1].radius: a collider's radius must be a finite "
+      "length above zero, found -0.5",
+      "bad.json:1:163: $.objects[0].components[2].size: every side of a collider's size must be a "
+      "finite length above zero, found [1, inf, 1]"}},
     {"unknown enum name",
      R"({"objects": [{"name": "A", "components": [{"type": "TestPatch", "Crop": "Rice"}]}]})",
      {"bad.json:1:73: $.objects[0].components[0].Crop: unknown TestCrop \"Rice\"; allowed: Wheat, "

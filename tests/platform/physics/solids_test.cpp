@@ -126,6 +126,21 @@ TEST_F(Solids, AVehiclePutSomewhereElseTakesItsBodyAlong) {
     vehicle.object().transform().setPosition({0, 0, 14});
     drive(vehicle, kFullGas, 1);
     EXPECT_GT(at(vehicle).z, 15);
+    // Put down across the wall: it stands clear of it, upright, near where it was put.
+    vehicle.object().transform().setPosition({3, 0, 10});
+    vehicle.object().transform().setRotation(engine::headingRotation(20));
+    drive(vehicle, {0, 1, 0}, 0.1f);
+    EXPECT_LT(engine::distance(at(vehicle), {3, 0, 10}), 4.5f);
+    const engine::Transform& t = vehicle.object().transform();
+    int beyond = 0;
+    for (float side : {-1.1f, 1.1f})
+        for (float end : {-1.7f, 2.5f}) {
+            const Vec3 corner = t.position() + t.rotation() * Vec3{side, 0, end};
+            EXPECT_TRUE(corner.z < 10 || corner.z > 10.3f) << side << ", " << end;
+            beyond += corner.z > 10.3f;
+        }
+    EXPECT_TRUE(beyond == 0 || beyond == 4) << beyond << " corners beyond the wall";
+    EXPECT_NEAR(engine::length(t.up() - Vec3::up()), 0, 1e-4f);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/camera/heading.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "platform/vehicle/follow_camera.hpp"
 #include "support/virtual_world.hpp"
 
@@ -66,6 +69,71 @@ TEST_F(FollowCameraTest, HoldsStillWhileTimeStandsStill) {
     engine::Vec3 before = view.transform().position();
     world.runSeconds(1);
     EXPECT_EQ(view.transform().position(), before);
+}
+
+TEST_F(FollowCameraTest, ShowsTheHeadingEvenInASharpTurn) {
+    world.runSeconds(0.1f);
+    for (int frame = 0; frame < 30; ++frame) {  // a quarter turn in half a second
+        tractor.transform().setEulerAngles({0, 3.0f * static_cast<float>(frame + 1), 0});
+        world.runFrame();
+        const float shown = engine::headingOf(view.transform().forward());
+        EXPECT_LE(std::fabs(engine::deltaAngle(shown, 3.0f * static_cast<float>(frame + 1))),
+                  camera.maxLag + 0.5f);
+    }
+}
+
+// A box of solid ground the camera must keep out of.
+struct Block {
+    engine::Vec3 centre, size;
+    // With the camera's near plane round it.
+    bool holds(engine::Vec3 p) const {
+        constexpr float kNear = 0.3f;
+        return std::fabs(p.x - centre.x) < size.x / 2 + kNear &&
+               std::fabs(p.y - centre.y) < size.y / 2 + kNear &&
+               std::fabs(p.z - centre.z) < size.z / 2 + kNear;
+    }
+};
+
+TEST_F(FollowCameraTest, NeverSitsInsideASolidAndEasesBackOutOnceClear) {
+    struct Case {
+        const char* name;
+        Block block;
+        engine::Vec3 from, to;  // the tractor's way, heading 0 to heading `turn`
+        float turn;
+    };
+    const Case cases[] = {
+        // The barn's face 6 m behind where the tractor backs up to.
+        {"backing up to a barn", {{0, 3, -8}, {10, 6, 4}}, {0, 0, 6}, {0, 0, -3}, 0},
+        // A wall 3 m to the left; turning right swings the camera into it.
+        {"turning away from a wall", {{-3, 1.5f, 20}, {0.3f, 3, 60}}, {0, 0, 0}, {0, 0, 10}, 90},
+    };
+    camera.setDistance(12.5f);
+    camera.setHeight(6.2f);
+    float offset = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        offset += 200;
+        engine::Object& solid = world.createObject("Solid", scene);
+        solid.transform().setPosition(c.block.centre + engine::Vec3{offset, 0, 0});
+        solid.addComponent<engine::BoxCollider>().size = c.block.size;
+        Block moved{c.block.centre + engine::Vec3{offset, 0, 0}, c.block.size};
+        tractor.transform().setPosition(c.from + engine::Vec3{offset, 0, 0});
+        tractor.transform().setEulerAngles({});
+        camera.snap();
+        world.runFrame();  // the solid joins the solid world on the next physics step
+        for (int frame = 0; frame <= 120; ++frame) {
+            const float t = static_cast<float>(frame) / 120;
+            tractor.transform().setPosition(c.from + (c.to - c.from) * t +
+                                            engine::Vec3{offset, 0, 0});
+            tractor.transform().setEulerAngles({0, c.turn * t, 0});
+            world.runFrame();
+            ASSERT_FALSE(moved.holds(view.transform().position())) << "frame " << frame;
+        }
+        // Driven away from the solid, the camera goes back to its full distance.
+        tractor.transform().setPosition(c.from + engine::Vec3{offset + 60, 0, 0});
+        world.runSeconds(4);
+        expectNear(view.transform().position(), behind(), 0.05f);
+    }
 }
 
 }  // namespace

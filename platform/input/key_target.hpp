@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+
+// Whether a key may press the button on `object` as a finger would: the button is on screen,
+// interactable and not covered by another widget.
+bool pressableByKey(Object& object);
+
+}  // namespace engine
