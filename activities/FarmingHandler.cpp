@@ -1,6 +1,6 @@
 #include "activities/FarmingHandler.hpp"
 
-#include <string>
+#include "activities/ProgressLabel.hpp"
 
 #include "core/RequireInstance.hpp"
 #include "levelflow/GameManager.hpp"
@@ -11,11 +11,6 @@
 
 namespace {
 constexpr double kFillSeconds = 1;
-
-// The integer part of the percentage, as the progress labels show it.
-std::string percentLabel(float percent) {
-    return std::to_string(static_cast<int>(percent)) + "%";
-}
 }  // namespace
 
 void FarmingHandler::StartFarming(FarmingBatches& set) {
@@ -58,7 +53,7 @@ void FarmingHandler::UpdateFarmingBatches() {
 void FarmingHandler::showProgress(float progress) {
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
     engine::tweenFillAmount(*hud.FarmingFill, progress, kFillSeconds);
-    hud.FarmingText->setText(percentLabel(progress * 100.0f));
+    hud.FarmingText->setText(percentLabel(progress));
 }
 
 void FarmingHandler::CheckBatch(engine::Object& batch) {

@@ -51,7 +51,7 @@ std::string firstScene(const engine::SceneManager& scenes, const GameOptions& op
 struct RunStats {
     engine::FrameStats frames;
     double firstFrameMs = -1;  // process start to the first frame showing the first scene
-    // Past the start-up (shaders, the first scene's files), no frame should stall.
+    // A second past the first frame (shaders, the first scene's files), no frame should stall.
     double maxAfterFirstSecondMs = 0;
 };
 
@@ -122,7 +122,8 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                 if (run) {
                     const double frameMs = millisecondsSince(started);
                     run->frames.record(frameMs);
-                    if (millisecondsSince(processStart) > 1000.0)
+                    if (run->firstFrameMs >= 0 &&
+                        millisecondsSince(processStart) > run->firstFrameMs + 1000.0)
                         run->maxAfterFirstSecondMs = std::max(run->maxAfterFirstSecondMs, frameMs);
                     if (run->firstFrameMs < 0 && scenes.activeScene())
                         run->firstFrameMs = millisecondsSince(processStart);

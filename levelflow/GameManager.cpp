@@ -5,6 +5,7 @@
 
 #include "ads/AdmobManager.hpp"
 #include "core/RequireInstance.hpp"
+#include "core/SavedSettings.hpp"
 #include "core/StaticVariables.hpp"
 #include "levelflow/LevelHandler.hpp"
 #include "platform/anim/animator.hpp"
@@ -119,6 +120,7 @@ void GameManager::StartGame() {
         vehicles->inputKind = engine::InputKind::Mobile;
         vehicles->setMobileInputMode(StaticVariables::Control());
     }
+    applySavedSettings(world());
     dressRigs();
     dressTractor();
     if (LevelHandler* levels = LevelHandler::Instance())

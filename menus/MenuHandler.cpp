@@ -1,6 +1,7 @@
 #include "menus/MenuHandler.hpp"
 
 #include "core/PrefsConstants.hpp"
+#include "core/SavedSettings.hpp"
 #include "core/StaticVariables.hpp"
 #include "menus/AdsCall.hpp"
 #include "menus/StoreHandler.hpp"
@@ -22,6 +23,7 @@ constexpr double kRewardDelaySeconds = 1;
 
 engine::Routine MenuHandler::StartUp() {
     world().setTimeScale(1);
+    applySavedSettings(world());
     if (StoreHandler* store = StoreHandler::Instance(); store && store->isModeSelection) {
         mainMenuScreen->setActive(false);
         ModeSelectionScreen->setActive(true);
@@ -99,6 +101,7 @@ void MenuHandler::SetQuality() {
 
 void MenuHandler::ChangeQuality(int quality) {
     StaticVariables::Quality(quality);
+    applySavedSettings(world());
     SetQuality();
 }
 

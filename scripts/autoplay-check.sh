@@ -70,6 +70,30 @@ if command -v xvfb-run >/dev/null; then
     echo "windowed: $(cat "$work/window.out")"
     [[ "$(cat "$work/window.out")" == "$(grep -m1 '^level ' "$work/out")" ]] ||
         fail "the windowed run printed another line than the headless one"
+
+    # The hand work (walking, holding MILK, tapping CHOP) in the window too: a headless run up
+    # to and through the farmyard leaves it the selected level, which the window plays again.
+    hands="$(grep -m1 '^level [0-9]* MilkAndWoods ' "$work/out" || true)"
+    if [[ -n "$hands" ]]; then
+        position="$(echo "$hands" | cut -d' ' -f2)"
+        "$farm" --content "$content" --headless --autoplay --levels $((position + 1)) --seed "$seed" \
+            --data-dir "$work/hands" >/dev/null 2>&1 || fail "the autopilot could not reach the farmyard"
+        cp -r "$work/hands" "$work/hands-headless"
+        "$farm" --content "$content" --headless --autoplay --levels 1 --seed "$seed" \
+            --data-dir "$work/hands-headless" >"$work/hands-headless.out" 2>/dev/null ||
+            fail "the autopilot could not play the farmyard again"
+        status=0
+        xvfb-run -a -s "-screen 0 1280x720x24" \
+            "$farm" --content "$content" --autoplay --levels 1 --seed "$seed" \
+            --data-dir "$work/hands" >"$work/hands.out" 2>"$work/hands.log" || status=$?
+        if ((status != 0)); then
+            grep -v '^ALSA lib ' "$work/hands.log" | tail -n 20 >&2 || true
+            fail "the windowed autopilot ended with status $status in the farmyard"
+        fi
+        echo "windowed: $(cat "$work/hands.out")"
+        [[ "$(cat "$work/hands.out")" == "$(cat "$work/hands-headless.out")" ]] ||
+            fail "the windowed farmyard printed another line than the headless one"
+    fi
 else
     echo "autoplay-check: no xvfb-run here; the windowed run is skipped"
 fi

@@ -23,6 +23,8 @@ packages=(
     sox
     # formatting check
     clang-format
+    # content fuzzer (scripts/fuzz-check.sh): clang with libFuzzer and the sanitizer runtimes
+    clang libclang-rt-14-dev
     # browser toolchain (Debian 12 ships emscripten 3.1.6: clang 14, libc++ 13)
     emscripten
     # the page's test in a real browser (driven by playwright-core from npm)

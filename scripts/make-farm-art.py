@@ -235,12 +235,16 @@ MESHES = {
 
 
 def write_png(path, width, height, alpha_at):
+    write_rgba_png(path, width, height, lambda x, y: (1.0, 1.0, 1.0, alpha_at(x, y)))
+
+
+def write_rgba_png(path, width, height, rgba_at):
     rows = []
     for y in range(height):
         row = bytearray([0])
         for x in range(width):
-            a = max(0.0, min(1.0, alpha_at(x + 0.5, y + 0.5)))
-            row += bytes((255, 255, 255, int(round(a * 255))))
+            rgba = rgba_at(x + 0.5, y + 0.5)
+            row += bytes(int(round(max(0.0, min(1.0, c)) * 255)) for c in rgba)
         rows.append(bytes(row))
     raw = b"".join(rows)
 
@@ -299,6 +303,18 @@ def rounded(width, height, radius):
     return alpha
 
 
+def footprint(width, height):
+    """A boot print seen from above, toe up: a sole and a heel with a gap between."""
+
+    def alpha(x, y):
+        u, v = (x - width / 2) / (width / 2), (y - height / 2) / (height / 2)
+        sole = edge((1 - math.hypot(u / 0.9, (v + 0.35) / 0.6)) * width * 0.4)
+        heel = edge((1 - math.hypot(u / 0.72, (v - 0.62) / 0.34)) * width * 0.3)
+        return max(sole, heel)
+
+    return alpha
+
+
 # Widgets stretch their sprite, so a rounded box comes in two proportions: square-ish for
 # buttons and pedals, wide for bars and wide buttons, each keeping its corners near round.
 SPRITES = {
@@ -306,6 +322,28 @@ SPRITES = {
     "wheel": (256, 256, wheel(256)),
     "rounded": (64, 64, rounded(64, 64, 14)),
     "rounded_wide": (256, 64, rounded(256, 64, 18)),
+    "footprint": (24, 48, footprint(24, 48)),
+}
+
+# ---------------------------------------------------------------------------------------------
+# Textures: colour that tiles, multiplied into a material's colour.
+
+
+def ripples(size):
+    """Light crests of water on a darker body; it tiles, so a scrolling offset never seams."""
+
+    def rgba(x, y):
+        u, v = x / size * 2 * math.pi, y / size * 2 * math.pi
+        wave = math.sin(u * 2 + math.sin(v) * 1.5) * 0.5 + math.sin(v * 3 + u) * 0.5
+        crest = max(0.0, wave - 0.55) * 2.2
+        shade = 0.82 + 0.1 * math.sin(u + v * 2) + crest * 0.3
+        return (shade, shade, min(1.0, shade + 0.05), 1.0)
+
+    return rgba
+
+
+TEXTURES = {
+    "ripples": (64, 64, ripples(64)),
 }
 
 
@@ -319,7 +357,12 @@ def main():
         make().write(meshes / (name + ".obj"))
     for name, (width, height, alpha) in SPRITES.items():
         write_png(sprites / (name + ".png"), width, height, alpha)
-    print("wrote %d meshes and %d sprites under %s" % (len(MESHES), len(SPRITES), content))
+    textures = content / "textures"
+    textures.mkdir(parents=True, exist_ok=True)
+    for name, (width, height, rgba) in TEXTURES.items():
+        write_rgba_png(textures / (name + ".png"), width, height, rgba)
+    print("wrote %d meshes, %d sprites and %d textures under %s"
+          % (len(MESHES), len(SPRITES), len(TEXTURES), content))
 
 
 if __name__ == "__main__":

@@ -104,6 +104,7 @@ void Bot::noticeScene(double now) {
     reported_ = false;
     eyes_.forget();
     field_.forget();
+    footprints_.forget();
     driver_.reset();
     route_.forget();
     hands_.letGo();
@@ -120,6 +121,7 @@ void Bot::noticeScene(double now) {
 void Bot::think(double now) {
     hands_.endTap();
     eyes_.look(world_, sight_);
+    footprints_.look(world_);
     field_.observe(sight_.patches, sight_.body.hasTool ? &sight_.body.tool : nullptr, now);
     if (watch_.observe(signature(), now)) {
         // Something moved on: whatever was tried in vain may work now.
@@ -371,6 +373,9 @@ Bot::Goal Bot::chooseGoal(double now) {
     if (body.hasTool)
         if (const SeenPatch* patch = field_.next(sight_.patches, body.tool.center, body.heading))
             return {true, overToolReach(patch->shape.center), 0};
+    engine::Vec3 step;
+    if (body.kind == BodyKind::Walker && footprints_.nextStep(body.position, step))
+        return {true, step, 0};
     if (sight_.markerShown && !markerTried(now)) {
         // Along the route line: round what stands between the player and the marker.
         const engine::Vec3 next = route_.nextPoint(body.position, sight_.marker, kCornerReach, now);

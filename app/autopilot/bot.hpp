@@ -6,6 +6,7 @@
 
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
+#include "app/autopilot/footprints.hpp"
 #include "app/autopilot/hands.hpp"
 #include "app/autopilot/progress_watch.hpp"
 #include "app/autopilot/route_line.hpp"
@@ -93,6 +94,7 @@ private:
     Eyes eyes_;
     Sight sight_;
     FieldMemory field_;
+    Footprints footprints_;
     Hands hands_;
     Driver driver_;
     RouteLine route_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,9 @@ struct RunResult {
     int status = 0;
     long frames = 0;
     double wallSeconds = 0;
+    // In a window, a second after the first picture: the longest wait for the next one, which
+    // a scene change that loads in the frame would show.
+    double longestPictureGapMs = 0;
 };
 
 RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& bot, bool windowed) {
@@ -83,6 +87,9 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
         }
         backend.playAudio(world);
         if (windowed && secondsSince(lastPicture) >= kPictureSeconds) {
+            const double gapMs = secondsSince(lastPicture) * 1000.0;
+            if (secondsSince(started) > 1.0)
+                result.longestPictureGapMs = std::max(result.longestPictureGapMs, gapMs);
             backend.draw(world);
             backend.present();
             lastPicture = WallClock::now();
@@ -92,13 +99,18 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
     return result;
 }
 
-void printStats(const RunResult& run, const autopilot::Bot& bot, const engine::World& world) {
+void printStats(const RunResult& run, const autopilot::Bot& bot, const engine::World& world,
+                bool windowed) {
     const double played = world.time().realTime;
     std::printf(
         "stats (autoplay): %d levels, %ld frames, %.2f s of play in %.3f s of wall time (%.0fx "
-        "real time)\n",
+        "real time)",
         bot.levelsFinished(), run.frames, played, run.wallSeconds,
         run.wallSeconds > 0 ? played / run.wallSeconds : 0.0);
+    if (windowed)
+        std::printf("; longest gap between pictures after the first second %.1f ms",
+                    run.longestPictureGapMs);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -147,7 +159,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
                 backend->writeScreenshot(*game.screenshot);
             }
             if (game.stats)
-                printStats(run, bot, world);
+                printStats(run, bot, world, !game.headless);
         }
     }
     // Shut down.

@@ -6,7 +6,7 @@
 // game update, no gathering, no offscreen picture, no widget layer. The farm program's frame
 // time over this one's says what our frame path costs on top of the drawing itself.
 //
-//   farm_gl_reference [--scene Gameplay] [--frames 600] [--warmup 240] [--width 1280]
+//   farm_gl_reference [--scene Gameplay] [--frames 600] [--warmup 600] [--width 1280]
 //                     [--height 720] [--content DIR] [--screenshot FILE.png]
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -45,7 +45,7 @@ struct Options {
     std::string scene = "Gameplay";
     std::string content = FARM_CONTENT_DIR;
     long frames = 600;
-    long warmup = 240;
+    long warmup = 600;
     int width = 1280;
     int height = 720;
     std::string screenshot;  // the last frame, as a PNG file
@@ -238,7 +238,7 @@ void drawGroups(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, bool 
 void drawFrame(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, int width, int height) {
     gpu.drawCalls = 0;
     glViewport(0, 0, width, height);
-    glClearColor(sky::kHorizon.x, sky::kHorizon.y, sky::kHorizon.z, 1);
+    glClearColor(sky::kGroundHaze.x, sky::kGroundHaze.y, sky::kGroundHaze.z, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);

@@ -201,12 +201,13 @@ void takeWidgets(ReferenceFrame& frame, const Object& object, const Ui& ui, cons
         std::vector<PlacedGlyph> glyphs;
         label->layout(shown, glyphs);
         const float size = static_cast<float>(label->fontSize) * place.scale;
+        const FontWeight weight = weightFor(static_cast<float>(label->fontSize));
         run(nullptr, true);
         for (const PlacedGlyph& g : glyphs) {
             FontAtlas::Quad q{};
-            if (!font.quad(shown[g.index], size, q))
+            if (!font.quad(shown[g.index], size, weight, q))
                 continue;
-            const float baseline = (g.box.min.y + g.box.max.y) / 2 - font.ascent(size) / 2;
+            const float baseline = (g.box.min.y + g.box.max.y) / 2 - font.ascent(size, weight) / 2;
             const float x = g.box.min.x;
             push(frame.widgets, {x + q.x0, baseline - q.y1, 0}, {x + q.x1, baseline - q.y1, 0},
                  {x + q.x1, baseline - q.y0, 0}, {x + q.x0, baseline - q.y0, 0}, {q.u0, q.v1},

@@ -66,6 +66,14 @@ const Animator::Parameter* Animator::find(std::string_view name, AnimatorParamet
     return nullptr;
 }
 
+bool Animator::hasInteger(std::string_view name) const {
+    syncParameters();
+    for (const Parameter& p : parameters_)
+        if (p.kind == AnimatorParameterKind::Int && p.name == name)
+            return true;
+    return false;
+}
+
 bool Animator::getBool(std::string_view name) const {
     const Parameter* p = find(name, AnimatorParameterKind::Bool);
     return p && p->value != 0;

@@ -30,6 +30,8 @@ public:
     const Avatar* avatar() const { return avatar_.get(); }
     void setAvatar(const Avatar* avatar) { avatar_ = AssetRef<Avatar>(avatar, avatar_.label()); }
 
+    // Whether the movement set has an integer parameter of that name; asking writes no line.
+    bool hasInteger(std::string_view name) const;
     bool getBool(std::string_view name) const;
     void setBool(std::string_view name, bool value);
     int getInteger(std::string_view name) const;

@@ -79,6 +79,10 @@ public:
             else
                 input_.handle(event, world);
         }
+        // The size is read every frame rather than trusted to the window events: a toggle of
+        // full screen lands a few frames later, and going back to a size the window had before
+        // raises no size event at all on some window managers.
+        refreshScreen();
         const ScreenSize size{window_.width(), window_.height()};
         if (size.width > 0 && size.height > 0 && !(world.app().screenSize() == size))
             world.app().setScreenSize(size);

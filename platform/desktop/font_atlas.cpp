@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kBoldFrom = 20;  // pixels
 // Latin-1: ASCII and the supplement (accents, currency, degree, ...).
 constexpr int kFirstLow = 32;
 constexpr int kLowCount = 95;
@@ -91,12 +90,12 @@ bool FontAtlas::loadFace(Face& face, const std::string& path, std::array<float, 
     return true;
 }
 
-const FontAtlas::Face& FontAtlas::faceFor(float fontSize) const {
-    return fontSize >= kBoldFrom ? bold_ : regular_;
+const FontAtlas::Face& FontAtlas::faceFor(FontWeight weight) const {
+    return weight == FontWeight::Bold ? bold_ : regular_;
 }
 
-float FontAtlas::advance(char32_t character, float fontSize) const {
-    const Face& face = faceFor(fontSize);
+float FontAtlas::advance(char32_t character, float fontSize, FontWeight weight) const {
+    const Face& face = faceFor(weight);
     if (face.info.empty())
         return fontSize * 0.5f;
     int advanceWidth = 0, bearing = 0;
@@ -105,23 +104,23 @@ float FontAtlas::advance(char32_t character, float fontSize) const {
     return static_cast<float>(advanceWidth) / face.unitsPerEm * fontSize;
 }
 
-float FontAtlas::lineHeight(float fontSize) const {
-    const Face& face = faceFor(fontSize);
+float FontAtlas::lineHeight(float fontSize, FontWeight weight) const {
+    const Face& face = faceFor(weight);
     return (face.ascent + face.descent + face.lineGap) / face.unitsPerEm * fontSize;
 }
 
-float FontAtlas::ascent(float fontSize) const {
-    const Face& face = faceFor(fontSize);
+float FontAtlas::ascent(float fontSize, FontWeight weight) const {
+    const Face& face = faceFor(weight);
     return face.ascent / face.unitsPerEm * fontSize;
 }
 
-float FontAtlas::descent(float fontSize) const {
-    const Face& face = faceFor(fontSize);
+float FontAtlas::descent(float fontSize, FontWeight weight) const {
+    const Face& face = faceFor(weight);
     return face.descent / face.unitsPerEm * fontSize;
 }
 
-bool FontAtlas::quad(char32_t character, float fontSize, Quad& out) const {
-    const Face& face = faceFor(fontSize);
+bool FontAtlas::quad(char32_t character, float fontSize, FontWeight weight, Quad& out) const {
+    const Face& face = faceFor(weight);
     int index = bakedIndex(character);
     if (index < 0)
         index = bakedIndex(U'?');

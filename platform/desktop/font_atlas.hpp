@@ -8,8 +8,8 @@
 namespace engine {
 
 // The game's two faces, DejaVu Sans and DejaVu Sans Bold, baked into one coverage atlas at a
-// few sizes. Text of 20 pixels and up is set bold, smaller text regular; layout and drawing
-// both follow that rule, so what is measured is what is drawn.
+// few sizes. Which face a text is set in comes with it (weightFor its authored size); layout
+// and drawing both take it, so what is measured is what is drawn.
 class FontAtlas final : public GlyphMetrics {
 public:
     // Glyphs fill the top kAtlasWidth x kAtlasWidth; a few solid rows below them let plain
@@ -29,18 +29,18 @@ public:
     // False, with an error line naming the file, when a font cannot be read or baked.
     bool load(const std::string& regularPath, const std::string& boldPath);
 
-    float advance(char32_t character, float fontSize) const override;
-    float lineHeight(float fontSize) const override;
-    float ascent(float fontSize) const;
-    float descent(float fontSize) const;  // below the baseline, positive
+    float advance(char32_t character, float fontSize, FontWeight weight) const override;
+    float lineHeight(float fontSize, FontWeight weight) const override;
+    float ascent(float fontSize, FontWeight weight) const;
+    float descent(float fontSize, FontWeight weight) const;  // below the baseline, positive
     // Where to draw a character at `fontSize`; false for one with nothing to draw (a space).
-    bool quad(char32_t character, float fontSize, Quad& out) const;
+    bool quad(char32_t character, float fontSize, FontWeight weight, Quad& out) const;
 
     const std::vector<unsigned char>& pixels() const { return pixels_; }
 
 private:
     struct Face;
-    const Face& faceFor(float fontSize) const;
+    const Face& faceFor(FontWeight weight) const;
 
     struct Baked {
         float emSize = 0;

@@ -27,8 +27,10 @@ bool GlesView::create(const std::string& regularFont, const std::string& boldFon
     ui_ = std::make_unique<UiRenderer>(*textures_, font_);
     if (!scene3d_->create() || !ui_->create() || !target_.create())
         return false;
-    if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE"))
+    if (const char* fixedScale = std::getenv("FARM_RENDER_SCALE")) {
         scale_.fix(std::strtof(fixedScale, nullptr));
+        scaleFixed_ = true;
+    }
     return true;
 }
 
@@ -56,12 +58,20 @@ void GlesView::draw(World& world, int width, int height) {
     const Camera* main = Camera::main(world);
     int sceneWidth = 0;
     int sceneHeight = 0;
-    target_.begin(scale_.scale(), width, height, sceneWidth, sceneHeight);
+    target_.begin(sceneScale(world.renderSettings().quality), width, height, sceneWidth,
+                  sceneHeight);
     scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(), sceneWidth,
                    sceneHeight, world.time().time);
     target_.finish();
     ui_->draw(scene_.canvases, width, height);
     drawn_ = true;
+}
+
+// FARM_RENDER_SCALE, when set, wins over the player's choice: it is how frame times are measured.
+float GlesView::sceneScale(RenderQuality quality) const {
+    if (scaleFixed_ || quality == RenderQuality::Medium)
+        return scale_.scale();
+    return quality == RenderQuality::Low ? RenderScale::kMin : RenderScale::kMax;
 }
 
 bool GlesView::writeScreenshot(const std::string& path, int width, int height) const {

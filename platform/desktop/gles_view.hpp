@@ -7,6 +7,7 @@
 #include "platform/desktop/frame_scene.hpp"
 #include "platform/desktop/render_scale.hpp"
 #include "platform/desktop/scene_target.hpp"
+#include "platform/render/render_settings.hpp"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ class UiRenderer;
 class World;
 
 // Everything a frame draws into one OpenGL ES 3.0 (or WebGL2) context, whoever made the
-// context: the 3D scene offscreen at the render scale, stretched over the drawable, and the
+// context: the 3D scene offscreen at the render scale (as the quality setting asks), stretched
+// over the drawable, and the
 // widgets over it at full resolution. The desktop and the browser backends share it; they only
 // bring the context, the drawable's size and the frame times.
 class GlesView {
@@ -44,6 +46,8 @@ public:
     bool writeScreenshot(const std::string& path, int width, int height) const;
 
 private:
+    float sceneScale(RenderQuality quality) const;
+
     std::string contentDir_;
     FontAtlas font_;
     std::unique_ptr<TextureCache> textures_;
@@ -53,6 +57,7 @@ private:
     RenderScale scale_;
     FrameScene scene_;
     std::uint64_t gatheredFrame_ = ~0ull;
+    bool scaleFixed_ = false;
     bool drawn_ = false;
 };
 

@@ -210,8 +210,11 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
     const bool solid = camera && camera->clear == CameraClear::SolidColor;
-    const Color clear =
-        solid ? camera->clearColor : Color{sky::kHorizon.x, sky::kHorizon.y, sky::kHorizon.z, 1};
+    const Color tint = skyTint(settings);
+    // Under the sky dome the sky is all ground haze, so that is what the frame starts as.
+    const Color clear = solid ? camera->clearColor
+                              : Color{sky::kGroundHaze.x * tint.r, sky::kGroundHaze.y * tint.g,
+                                      sky::kGroundHaze.z * tint.b, 1};
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -235,7 +238,8 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBlobShadows(scene);
+    if (!settings || settings->quality != RenderQuality::Low)
+        drawBlobShadows(scene);
     drawSprites(scene);
     drawLines(scene, view);
     drawParticles(scene, view, time);
@@ -251,14 +255,14 @@ void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView&
                 view.position.z);
 }
 
+Color SceneRenderer::skyTint(const RenderSettings* settings) {
+    return settings && settings->skybox ? settings->skybox->properties().color : Color{};
+}
+
 void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* settings) {
-    float rotation = 0;
-    Color tint;
-    if (settings && settings->skybox) {
-        const MaterialProperties& sky = settings->skybox->properties();
-        rotation = sky.getFloat("_Rotation");
-        tint = sky.color;
-    }
+    const float rotation =
+        settings && settings->skybox ? settings->skybox->properties().getFloat("_Rotation") : 0;
+    const Color tint = skyTint(settings);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
     auto set3 = [&](const char* name, Vec3 v) {

@@ -85,6 +85,7 @@ private:
     // Index into meshes_, or -1 for a mesh that has nothing to draw.
     int meshIndex(const Mesh* mesh);
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
+    static Color skyTint(const RenderSettings* settings);
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
     // Gathers, sorts and uploads the frame's instances; then each pass draws its groups.

@@ -7,10 +7,17 @@ namespace engine {
 SkyDome buildSkyDome() {
     constexpr int kSegments = 32;
     constexpr int kRings = 16;
-    SkyDome dome;
-    for (int ring = 0; ring <= kRings; ++ring) {
+    auto elevationOf = [](int ring) {
         float t = static_cast<float>(ring) / kRings * 2 - 1;  // -1 (nadir) .. 1 (zenith)
-        float elevation = t * std::fabs(t) * 1.5707963f;
+        return t * std::fabs(t) * 1.5707963f;
+    };
+    // The lowest ring kept is the last one at or under the lowest height.
+    int lowest = 0;
+    while (lowest + 1 < kRings && std::sin(elevationOf(lowest + 1)) <= SkyDome::kLowestHeight)
+        ++lowest;
+    SkyDome dome;
+    for (int ring = lowest; ring <= kRings; ++ring) {
+        float elevation = elevationOf(ring);
         for (int s = 0; s <= kSegments; ++s) {
             float azimuth = static_cast<float>(s) / kSegments * 6.2831853f;
             dome.directions.push_back({std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
@@ -18,7 +25,7 @@ SkyDome buildSkyDome() {
         }
     }
     auto at = [](int r, int k) { return static_cast<std::uint16_t>(r * (kSegments + 1) + k); };
-    for (int ring = 0; ring < kRings; ++ring)
+    for (int ring = 0; ring < kRings - lowest; ++ring)
         for (int s = 0; s < kSegments; ++s)
             dome.indices.insert(dome.indices.end(),
                                 {at(ring, s), at(ring + 1, s), at(ring + 1, s + 1), at(ring, s),

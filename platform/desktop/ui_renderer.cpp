@@ -416,8 +416,10 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
     const LaidOut& text = laidOut(label, rect, size);
     if (text.shown.empty() || label.color.a * tint.a < 0.004f)
         return;
-    const float ascent = font_.ascent(size);
-    const float inner = ascent + font_.descent(size);
+    // The face of the authored size, whatever size the window makes of it.
+    const FontWeight weight = weightFor(static_cast<float>(label.fontSize));
+    const float ascent = font_.ascent(size, weight);
+    const float inner = ascent + font_.descent(size, weight);
     const Color color = times(label.color, tint);
     // Light text gets a soft drop shadow, so it reads over the bright sky and fields too.
     const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
@@ -430,7 +432,7 @@ void UiRenderer::drawLabel(const Label& label, const Rect& rect, float scale, Co
         const float dy = pass == 0 ? -drop : 0;
         for (const PlacedGlyph& g : text.glyphs) {
             FontAtlas::Quad q{};
-            if (!font_.quad(text.shown[g.index], size, q))
+            if (!font_.quad(text.shown[g.index], size, weight, q))
                 continue;
             const float baseline = g.box.max.y - (g.box.height() - inner) / 2 - ascent + dy;
             const float x = g.box.min.x + dx;

@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+#if defined(FARM_DESKTOP_X11)
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
+
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/log.hpp"
 
@@ -73,18 +78,34 @@ void Window::toggleFullscreen() {
 
 void Window::refreshSize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    // SDL answers with the size it last asked for: full screen that no window manager granted
+    // (a bare X server) would lay the widgets out for a screen the window does not cover. On
+    // X11 the drawable is the window, pixel for pixel, so the server's size is the one to use.
+    int w = 0, h = 0;
+    if (serverSize(w, h) && w > 0 && h > 0) {
+        width_ = windowWidth_ = w;
+        height_ = windowHeight_ = h;
+    }
 }
 
-int Window::windowWidth() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return w;
-}
-
-int Window::windowHeight() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return h;
+bool Window::serverSize(int& width, int& height) const {
+#if defined(FARM_DESKTOP_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window_ || !SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+        return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+#else
+    (void)width;
+    (void)height;
+    return false;
+#endif
 }
 
 std::uint32_t Window::id() const {

@@ -26,16 +26,22 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Size in window coordinates, which mouse events use.
-    int windowWidth() const;
-    int windowHeight() const;
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    // Reads the sizes again, as the window really has them.
     void refreshSize();
     std::uint32_t id() const;
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // The size the display server gives the window, where it can be asked; false elsewhere.
+    bool serverSize(int& width, int& height) const;
+
     int width_ = 0;
     int height_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
     bool fullscreen_ = false;
 };
 

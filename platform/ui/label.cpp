@@ -21,7 +21,8 @@ static const Registration<TextAnchor> anchorRegistration("TextAnchor", [](auto& 
 void Label::layout(std::u32string_view shown, std::vector<PlacedGlyph>& out) const {
     const Ui& ui = world().ui();
     WidgetPlace place = ui.placeOf(object());
-    TextStyle style{static_cast<float>(fontSize) * place.scale, alignment, wrap};
+    TextStyle style{static_cast<float>(fontSize) * place.scale, alignment, wrap,
+                    weightFor(static_cast<float>(fontSize))};
     layoutText(shown, place.rect, style, ui.glyphMetrics(), out);
 }
 

@@ -50,7 +50,7 @@ void breakLines(std::u32string_view text, float maxWidth, const TextStyle& style
         float tokenWidth = 0;
         while (tokenEnd < text.size() && text[tokenEnd] != U'\n' &&
                isSpace(text[tokenEnd]) == spaces) {
-            tokenWidth += metrics.advance(text[tokenEnd], style.fontSize);
+            tokenWidth += metrics.advance(text[tokenEnd], style.fontSize, style.weight);
             ++tokenEnd;
         }
         bool empty = line.end == line.first;
@@ -63,7 +63,7 @@ void breakLines(std::u32string_view text, float maxWidth, const TextStyle& style
             // The spaces before the break end the line unseen.
             while (line.end > line.first && isSpace(text[line.end - 1])) {
                 --line.end;
-                line.width -= metrics.advance(text[line.end], style.fontSize);
+                line.width -= metrics.advance(text[line.end], style.fontSize, style.weight);
             }
             lines.push_back(line);
             line = {i, i, 0};
@@ -138,13 +138,13 @@ void layoutText(std::u32string_view text, const Rect& area, const TextStyle& sty
     out.clear();
     std::vector<Line> lines;
     breakLines(text, area.width(), style, metrics, lines);
-    const float lineHeight = metrics.lineHeight(style.fontSize);
+    const float lineHeight = metrics.lineHeight(style.fontSize, style.weight);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = area.max.y - (area.height() - blockHeight) * verticalShare(style.alignment);
     for (const Line& line : lines) {
         float x = area.min.x + (area.width() - line.width) * horizontalShare(style.alignment);
         for (std::size_t i = line.first; i < line.end; ++i) {
-            float advance = metrics.advance(text[i], style.fontSize);
+            float advance = metrics.advance(text[i], style.fontSize, style.weight);
             out.push_back({i, {{x, top - lineHeight}, {x + advance, top}}});
             x += advance;
         }

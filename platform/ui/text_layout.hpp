@@ -33,6 +33,7 @@ struct TextStyle {
     float fontSize = 14;  // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines between words to fit the width
+    FontWeight weight = FontWeight::Regular;
 };
 
 // Places the characters of `text` in `area`: lines break at '\n' and, when wrapping, before a

@@ -33,7 +33,9 @@ void ArcadeVehicle::fixedUpdate() {
     const VehicleSettings* settings = VehicleSettings::Instance();
     InputKind kind = settings ? settings->inputKind : InputKind::Keyboard;
     MobileInputMode mode = settings ? settings->mobileInputMode : MobileInputMode::Buttons;
-    step(mapControls(kind, mode, readControls(world())), true, dt);
+    ControlState controls = readControls(world());
+    controls.sensitivity = settings ? settings->steeringSensitivity : 1.0f;
+    step(mapControls(kind, mode, controls), true, dt);
 }
 
 void ArcadeVehicle::onDisable() {

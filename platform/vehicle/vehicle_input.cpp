@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+constexpr float kMinSensitivity = 0.25f;
+constexpr float kMaxSensitivity = 2;
+
 float unit(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -20,16 +23,18 @@ VehicleInput pedalsWith(const ControlState& c, float steer) {
     return {pressed(c.gas), pressed(c.brake), signedUnit(steer)};
 }
 
+// Buttons steer all the way or not at all; the analogue controls answer to the sensitivity.
 VehicleInput touchControls(MobileInputMode mode, const ControlState& c) {
+    const float sensitivity = std::clamp(c.sensitivity, kMinSensitivity, kMaxSensitivity);
     switch (mode) {
         case MobileInputMode::Buttons:
             return pedalsWith(c, pressed(c.right) - pressed(c.left));
         case MobileInputMode::Tilt:
-            return pedalsWith(c, c.tilt);
+            return pedalsWith(c, c.tilt * sensitivity);
         case MobileInputMode::SteeringWheel:
-            return pedalsWith(c, c.wheel);
+            return pedalsWith(c, c.wheel * sensitivity);
         case MobileInputMode::Joystick:
-            return {unit(c.stick.y), unit(-c.stick.y), signedUnit(c.stick.x)};
+            return {unit(c.stick.y), unit(-c.stick.y), signedUnit(c.stick.x * sensitivity)};
     }
     return {};
 }

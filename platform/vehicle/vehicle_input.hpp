@@ -27,6 +27,9 @@ struct ControlState {
     float keyThrottle = 0;
     float keyBrake = 0;
     float keySteer = 0;
+    // How strongly tilt, the wheel and the stick steer: 1 as they are, up to 2 for twice as
+    // sharp, down to 0.25.
+    float sensitivity = 1;
 };
 
 // The one place where an input kind and mode become throttle, brake and steer. With the mobile

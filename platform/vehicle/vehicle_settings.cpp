@@ -20,6 +20,7 @@ void VehicleSettings::setMobileInputMode(int mode) {
 void VehicleSettings::describe(TypeBuilder<VehicleSettings>& t) {
     t.field("inputKind", &VehicleSettings::inputKind)
         .field("mobileInputMode", &VehicleSettings::mobileInputMode)
+        .field("steeringSensitivity", &VehicleSettings::steeringSensitivity)
         .op<&VehicleSettings::setMobileInputMode>("SetMobileInputMode");
 }
 

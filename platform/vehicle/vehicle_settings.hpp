@@ -25,6 +25,8 @@ public:
 
     InputKind inputKind = InputKind::Keyboard;
     MobileInputMode mobileInputMode = MobileInputMode::Buttons;
+    // How strongly tilt, the wheel and the stick steer (see ControlState::sensitivity).
+    float steeringSensitivity = 1;
 
     static void describe(TypeBuilder<VehicleSettings>& t);
 };

@@ -1,8 +1,9 @@
 // The game's own scenes, played from the first scene of the build list as a player meets them:
 // the splash hands over to the farm through the loading screen, every level of the order is
 // played to its complete panel (a field level by taking the tractor's tool over each patch in
-// turn, the others by reaching the goals they show), and the panel's buttons are tapped through
-// the pointer, so a button hidden under another widget fails here.
+// turn, the farmyard by holding the milk button and tapping the chop button, the others by
+// reaching the goals they show), and the panel's buttons are tapped through the pointer, so a
+// button hidden under another widget fails here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,69 @@ protected:
         }
     }
 
+    engine::Vec2 middleOf(const std::string& path) {
+        const engine::Rect rect = world.ui().placeOf(object(path)).rect;
+        return {(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+    }
+    // A finger kept on a widget for `seconds`, then lifted.
+    void hold(const std::string& path, double seconds) {
+        ASSERT_TRUE(shown(path)) << path << " is not on screen";
+        const engine::Vec2 middle = middleOf(path);
+        world.ui().pointer().press(0, middle);
+        world.runSeconds(seconds);
+        world.ui().pointer().release(0, middle);
+        world.runFrame();
+    }
+    // The walker carried onto a marker, as walking there would bring him.
+    void walkTo(const std::string& marker) {
+        object("Farmer").transform().setPosition(object(marker).transform().position());
+        frames(3);
+    }
+
+    // The farmyard: footprints to the cow, milking by holding the button (a release only
+    // pauses), footprints to the woodpile, five chops, then the cut-scene.
+    void playFarmyard() {
+        tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+        EXPECT_TRUE(shown("Levels/Farmyard/CowTrail")) << "footprints lead to the cow";
+        EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
+
+        walkTo("Levels/Farmyard/CowMarker");
+        EXPECT_TRUE(shown("HUD/HUDCanvas/MilkButton") && shown("HUD/HUDCanvas/MilkProgress"));
+        EXPECT_FALSE(shown("Levels/Farmyard/CowTrail"));
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/HelpDialog"); }, 60, "how to milk"));
+        tap("HUD/Panels/HelpDialog/Card/CloseButton");
+        const std::string milkText = "HUD/HUDCanvas/MilkProgress/Percent";
+        EXPECT_EQ(text(milkText), "0%");
+        hold("HUD/HUDCanvas/MilkButton", 2.25);  // ticks at once and every 0.5 s: five of them
+        EXPECT_EQ(text(milkText), "25%");
+        EXPECT_TRUE(shown("Levels/Farmyard/Cow/Milk")) << "until the next tick sees the release";
+        frames(60);
+        EXPECT_EQ(text(milkText), "25%") << "let go: the milking waits";
+        EXPECT_FALSE(shown("Levels/Farmyard/Cow/Milk"));
+        hold("HUD/HUDCanvas/MilkButton", 8);
+        EXPECT_EQ(text(milkText), "100%");
+        ASSERT_TRUE(runUntil([&] { return shown("Levels/Farmyard/WoodTrail"); }, 120,
+                             "footprints to the woodpile"));
+        EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
+
+        walkTo("Levels/Farmyard/WoodMarker");
+        EXPECT_TRUE(shown("Farmer/Axe") && shown("HUD/HUDCanvas/ChopButton"));
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/HelpDialog"); }, 60, "how to chop"));
+        tap("HUD/Panels/HelpDialog/Card/CloseButton");
+        for (const char* after : {"20%", "40%", "60%", "80%", "100%"}) {
+            ASSERT_TRUE(runUntil([&] { return shown("HUD/HUDCanvas/ChopButton"); }, 240,
+                                 "the chop button after a swing"));
+            tap("HUD/HUDCanvas/ChopButton");
+            EXPECT_FALSE(shown("HUD/HUDCanvas/ChopButton")) << "hidden while the axe swings";
+            frames(100);
+            EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), after);
+        }
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
+                             "the cut-scene and the complete panel"));
+        EXPECT_TRUE(shown("Cutscenes/FarmyardDone/Content/Camera"));
+        EXPECT_FALSE(shown("Farmer/Axe")) << "put away";
+    }
+
     static std::string materialOf(const engine::Object& patch) {
         return patch.getComponent<engine::MeshRenderer>()->sharedMaterial()->name();
     }
@@ -98,7 +162,9 @@ TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoes
         const std::string parent = record.ParentObject->name();
         SCOPED_TRACE(parent);
         ASSERT_TRUE(shown("Levels/" + parent));
-        EXPECT_TRUE(shown("Tractor") && !shown("Farmer")) << "driving from the start";
+        const bool onFoot = parent == "Farmyard";
+        EXPECT_EQ(shown("Farmer"), onFoot) << "on foot or driving from the start";
+        EXPECT_EQ(shown("Cameras/WalkCamera"), onFoot);
         EXPECT_TRUE(engine::HudMarker::activeMarker(world)) << "the route line has a goal";
         EXPECT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                              "the objective to be typed"));
@@ -115,6 +181,8 @@ TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoes
             for (engine::Object* patch : object("Levels/" + parent + "/Field").children())
                 EXPECT_TRUE(field->worked(*patch)) << patch->name() << " is not " << field->look;
             EXPECT_FALSE(shown("Markers/FieldGate"));
+        } else if (parent == "Farmyard") {
+            playFarmyard();
         } else {
             ASSERT_TRUE(followTheMarkers());
         }

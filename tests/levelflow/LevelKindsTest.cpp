@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
+TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnSellsAtTheMarketAndBringsTheEmptiesBack) {
     startAt(3, LevelType::TransferGoods);
     EXPECT_TRUE(shown("Tractor/Implements/Trailer"));
     EXPECT_FALSE(shown("Tractor/Implements/Trailer/Load/Crates"));
@@ -53,16 +53,17 @@ TEST_F(LevelKindsTest, TransferGoodsLoadsAtTheBarnAndSellsAtTheMarket) {
             loadedOnTheRoad =
                 shown("Tractor/Implements/Trailer/Load/Crates") && !shown("Levels/Goods/Stack");
     }));
-    EXPECT_EQ(goals, (std::vector<std::string>{"Barn", "Road", "Market"}));
+    EXPECT_EQ(goals, (std::vector<std::string>{"Barn", "Road", "Market", "Return", "Home"}));
     EXPECT_TRUE(loadedOnTheRoad) << "the crates ride from the barn to the market";
     EXPECT_FALSE(shown("Tractor/Implements/Trailer/Load/Crates"));
     EXPECT_TRUE(shown("Levels/Goods/Sold"));
+    EXPECT_TRUE(shown("Levels/Goods/Stack")) << "the empties are back at the barn";
     EXPECT_TRUE(shown("Cutscenes/GoodsDone/Content/Camera"));
     expectCompleted();
 }
 
 TEST_F(LevelKindsTest, TransferAnimalsTakesTheFlockOnFootOntoTheTrailerAndHomeToThePen) {
-    startAt(4, LevelType::TransferAnimals);
+    startAt(5, LevelType::TransferAnimals);
     bool walkedToTheGate = false, sheepAboard = false;
     const std::vector<std::string> goals = [&] {
         std::vector<std::string> reached;
@@ -85,7 +86,7 @@ TEST_F(LevelKindsTest, TransferAnimalsTakesTheFlockOnFootOntoTheTrailerAndHomeTo
 }
 
 TEST_F(LevelKindsTest, TransferCropsCartsTheGrainToTheSiloAndTheBalesToTheMarketInTime) {
-    startAt(7, LevelType::TransferCrops);
+    startAt(8, LevelType::TransferCrops);
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Time, 150) << "a tight clock";
     EXPECT_EQ(playThrough(), (std::vector<std::string>{"Grain", "Silo", "Bales", "Market"}));
     EXPECT_TRUE(shown("Levels/Crops/Sold"));
@@ -94,7 +95,7 @@ TEST_F(LevelKindsTest, TransferCropsCartsTheGrainToTheSiloAndTheBalesToTheMarket
 }
 
 TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
-    startAt(7, LevelType::TransferCrops);
+    startAt(8, LevelType::TransferCrops);
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective"));
     tap("HUD/Panels/ObjectivePanel/Card/OkButton");
@@ -106,7 +107,7 @@ TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
 }
 
 TEST_F(LevelKindsTest, VillageCarnivalTalksCatchesTheBalloonsAndEndsWithTheShow) {
-    startAt(8, LevelType::VillageCarnival);
+    startAt(9, LevelType::VillageCarnival);
     std::vector<std::string> lines;
     std::string speakers;
     std::vector<std::string> goals;

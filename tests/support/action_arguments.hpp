@@ -20,6 +20,12 @@ inline engine::ActionArgument intArgument(int value) {
     return argument;
 }
 
+inline engine::ActionArgument floatArgument(float value) {
+    engine::ActionArgument argument;
+    argument.real = value;
+    return argument;
+}
+
 inline engine::ActionArgument textArgument(std::string value) {
     engine::ActionArgument argument;
     argument.text = std::move(value);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/glyph_metrics.hpp"
 #include "platform/ui/rect_layout.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/text_layout.hpp"
 #include "platform/ui/ui_fixture.hpp"
 
 using engine::Rect;
@@ -113,6 +117,45 @@ TEST_F(WidgetPlacement, FollowsTheChainFromTheCanvasWithItsScale) {
     engine::Object& outside = world.createObject("Outside", scene);
     EXPECT_EQ(world.ui().placeOf(outside).rect, (Rect{{0, 0}, {1600, 1200}}));
     EXPECT_EQ(world.ui().placeOf(outside).canvas, nullptr);
+}
+
+// Notes the face each measurement is asked in.
+struct WeightJournal : engine::GlyphMetrics {
+    mutable std::vector<engine::FontWeight> asked;
+    float advance(char32_t, float fontSize, engine::FontWeight weight) const override {
+        asked.push_back(weight);
+        return fontSize / 2;
+    }
+    float lineHeight(float fontSize, engine::FontWeight weight) const override {
+        asked.push_back(weight);
+        return fontSize;
+    }
+};
+
+TEST_F(WidgetPlacement, ALabelIsMeasuredInTheFaceOfItsAuthoredSizeAtEveryScale) {
+    WeightJournal journal;
+    world.ui().setGlyphMetrics(&journal);
+    engine::Object& root = canvas("Canvas");
+    root.addComponent<engine::CanvasScaler>().referenceResolution = {1280, 720};
+    engine::Object& box = panel(root, "Box", {0, 0, 400, 100});
+    auto& label = box.addComponent<engine::Text>();
+    label.text = "OK";
+    std::vector<engine::PlacedGlyph> glyphs;
+    for (engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, engine::ScreenSize{640, 360},
+                                      engine::ScreenSize{2560, 1440}}) {
+        world.app().setScreenSize(screen);
+        for (int size : {26, 16}) {
+            label.fontSize = size;
+            journal.asked.clear();
+            label.layout(U"OK", glyphs);
+            const engine::FontWeight face =
+                size >= 20 ? engine::FontWeight::Bold : engine::FontWeight::Regular;
+            EXPECT_EQ(journal.asked, std::vector<engine::FontWeight>(journal.asked.size(), face))
+                << size << " at " << screen.width << "x" << screen.height;
+            EXPECT_FALSE(journal.asked.empty());
+        }
+    }
+    world.ui().setGlyphMetrics(nullptr);
 }
 
 }  // namespace

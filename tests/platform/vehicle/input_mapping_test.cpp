@@ -140,3 +140,31 @@ TEST(VehicleSettings, AStoredModeOutsideTheRangeIsRefusedWithAnErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's sensitivity scales the analogue controls' steering, within 0.25 to 2; the
+// buttons, which steer all the way or not at all, and the pedals do not change.
+TEST(InputMapping, SensitivityScalesTiltWheelAndStickSteering) {
+    struct Case {
+        MobileInputMode mode;
+        float sensitivity;
+        float steer;
+    };
+    ControlState c = touched(true, false, false, true);  // tilt 0.9, wheel -0.4, stick x 0.7
+    for (const Case& k :
+         {Case{MobileInputMode::Tilt, 1, 0.9f}, Case{MobileInputMode::Tilt, 0.5f, 0.45f},
+          Case{MobileInputMode::Tilt, 2, 1}, Case{MobileInputMode::SteeringWheel, 2, -0.8f},
+          Case{MobileInputMode::SteeringWheel, 0, -0.1f}, Case{MobileInputMode::Joystick, 10, 1},
+          Case{MobileInputMode::Buttons, 0.5f, 1}}) {
+        c.sensitivity = k.sensitivity;
+        const VehicleInput input = engine::mapControls(InputKind::Mobile, k.mode, c);
+        EXPECT_FLOAT_EQ(input.steer, k.steer)
+            << static_cast<int>(k.mode) << " at sensitivity " << k.sensitivity;
+        if (k.mode != MobileInputMode::Joystick) {
+            EXPECT_FLOAT_EQ(input.throttle, 1);
+        }
+    }
+}
+
+}  // namespace

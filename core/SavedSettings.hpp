@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// Puts the settings the player saved into effect where the platform reads them: the quality
+// picks the render quality, the sensitivity how strongly the analogue controls steer (when the
+// scene has vehicle settings). A stored quality outside 0..2 writes one error line and draws
+// at medium quality; what is stored is left as it is.
+void applySavedSettings(engine::World& world);
