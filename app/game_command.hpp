@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/house_ad_settings.hpp"
+
 namespace CLI {
 class App;
 }
@@ -19,10 +21,15 @@ struct GameOptions {
     std::optional<long> frames;             // stop after this many frames
     std::optional<std::string> screenshot;  // PNG of the last frame
     std::optional<std::uint64_t> seed;
-    bool stats = false;  // frame-time summary at the end
+    bool stats = false;              // frame-time summary at the end
+    bool verbose = false;            // info lines on the console too, not only in the log file
+    std::optional<std::string> ads;  // the house ads' behaviour: fill, nofill, fail, slow
     int windowWidth = 1280;
     int windowHeight = 720;
 };
+
+// --ads as the house-ad service's mode; none when not given.
+std::optional<engine::ads::HouseAdMode> houseAdMode(const GameOptions& options);
 
 // The game's flags on the top-level command line.
 void addGameOptions(CLI::App& app, GameOptions& options);

@@ -6,12 +6,14 @@
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/frame_stats.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -71,6 +73,10 @@ void printStats(const RunStats& run, const char* backend) {
 int runGame(const CommonOptions& common, const GameOptions& options) {
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, options.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -88,6 +94,7 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     int status = 0;
     {
         engine::World world(backend->createClock());
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(options));
         if (options.seed)
             world.app().random().setSeed(*options.seed);
         engine::SceneManager scenes(world, common.contentDir);

@@ -4,6 +4,11 @@
 
 namespace farm {
 
+std::optional<engine::ads::HouseAdMode> houseAdMode(const GameOptions& options) {
+    // The command line has checked the name already.
+    return options.ads ? engine::ads::houseAdModeNamed(*options.ads) : std::nullopt;
+}
+
 void addGameOptions(CLI::App& app, GameOptions& options) {
     app.footer(
         "With no subcommand, farm opens a window and plays from the first scene of the build "
@@ -22,6 +27,13 @@ void addGameOptions(CLI::App& app, GameOptions& options) {
         ->check(CLI::Range(160, 7680));
     app.add_option("--height", options.windowHeight, "height of the window, in pixels")
         ->check(CLI::Range(120, 4320));
+    app.add_flag("--verbose", options.verbose,
+                 "info lines on the console too (they always go to farm.log in the data folder)");
+    app.add_option("--ads", options.ads,
+                   "how the house ads behave: fill (after a short wait), nofill (no ad to "
+                   "show), fail (ads load but fail to open), slow (ads take long to load); "
+                   "default: the mode of content/ads.json")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "slow"}));
     app.add_flag("--stats", options.stats,
                  "print a frame-time summary (median, p95, max) and the time to the first frame");
 }

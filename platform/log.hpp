@@ -20,4 +20,16 @@ void error(std::string_view line);
 LogSink* setSink(LogSink* sink);
 }  // namespace log
 
+// Sends the lines to `sink` for the lifetime of the object, then to the sink before it.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(LogSink& sink) : previous_(log::setSink(&sink)) {}
+    ~ScopedLogSink() { log::setSink(previous_); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    LogSink* previous_;
+};
+
 }  // namespace engine

@@ -57,6 +57,46 @@ for entry in Coins:0 UnlockedLevels:1; do
     ((got == want)) || fail "$key is $got after the autopilot's play; the level rewards make it $want"
 done
 
+# Shopping: after each level the autopilot buys the cheapest farmer and tractor its coins cover
+# and chooses them. What it owns must have cost exactly what the level rewards left missing,
+# and what it chose must be owned.
+character_scene="$content/scenes/CharacterSelection.scene.json"
+vehicle_scene="$content/scenes/VehicleSelection.scene.json"
+if [[ -f "$character_scene" && -f "$vehicle_scene" ]]; then
+    status=0
+    "$farm" --content "$content" --headless --autoplay --shop --seed "$seed" \
+        --data-dir "$work/shop" >"$work/shop.out" 2>"$work/shop.log" || status=$?
+    if ((status != 0)); then
+        cat "$work/shop.out"
+        tail -n 20 "$work/shop.log" >&2
+        fail "the shopping autopilot ended with status $status"
+    fi
+    "$farm" --content "$content" prefs --data-dir "$work/shop" >"$work/shop.json"
+    echo "shop: $(cat "$work/shop.json")"
+    spent=0
+    for pair in PlayerUnlocked:CurrentPlayer:"$character_scene" VehicleUnlocked:CurrentVehicle:"$vehicle_scene"; do
+        owned_key="${pair%%:*}"
+        rest="${pair#*:}"
+        chosen_key="${rest%%:*}"
+        scene="${rest#*:}"
+        index=0
+        for price in $(grep -o '"Price": *[0-9]*' "$scene" | grep -o '[0-9]*$'); do
+            if (("$(stored "$owned_key$index" 0 "$work/shop.json")" == 1)); then
+                spent=$((spent + (index > 0 ? price : 0)))
+            fi
+            index=$((index + 1))
+        done
+        chosen="$(stored "$chosen_key" 0 "$work/shop.json")"
+        (("$(stored "$owned_key$chosen" 0 "$work/shop.json")" == 1)) ||
+            fail "$chosen_key is $chosen, which the shopping autopilot does not own"
+    done
+    ((spent > 0)) || fail "the shopping autopilot bought nothing"
+    coins="$(stored Coins 0 "$work/shop.json")"
+    earned="$(stored Coins 0 "$work/expected.json")"
+    ((coins == earned - spent)) ||
+        fail "the shopping autopilot has $coins coins; the rewards ($earned) less what it owns ($spent) make $((earned - spent))"
+fi
+
 if command -v xvfb-run >/dev/null; then
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     status=0

@@ -100,6 +100,7 @@ void Bot::noticeScene(double now) {
     sceneMark_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(root));
     scene_ = root->scene() ? root->scene()->name() : std::string();
     menuSeen_ = menuSeen_ || scene_ == "MainMenu";
+    shopRound_.sceneChanged(scene_, now);
     levelStartedAt_ = now;
     reported_ = false;
     eyes_.forget();
@@ -120,6 +121,8 @@ void Bot::noticeScene(double now) {
 
 void Bot::think(double now) {
     hands_.endTap();
+    if (adCloser_.sitThrough(world_, hands_, now))
+        return;
     eyes_.look(world_, sight_);
     footprints_.look(world_);
     field_.observe(sight_.patches, sight_.body.hasTool ? &sight_.body.tool : nullptr, now);
@@ -233,7 +236,11 @@ void Bot::onCompletion(double now) {
         failures_ = 0;
         const LevelReport report = LevelReport::read();
         print(report.line(now - levelStartedAt_));
-        if ((settings_.levels > 0 && finished_ >= settings_.levels) || report.lastPosition) {
+        const bool last =
+            (settings_.levels > 0 && finished_ >= settings_.levels) || report.lastPosition;
+        if (settings_.shop && menuSeen_)
+            shopRound_.begin(report.position + 1, last);
+        else if (last) {
             goingHome_ = menuSeen_;
             if (!goingHome_) {
                 hands_.letGo();
@@ -246,7 +253,7 @@ void Bot::onCompletion(double now) {
     if (now < nextTapAt_)
         return;
     nextTapAt_ = now + kRetapSeconds;
-    if (!goingHome_)
+    if (!goingHome_ && !shopRound_.active())
         return tap(*sight_.firstOf(ButtonKind::Next), now);
     const SeenWidget home = FrontDoor::homeButton(sight_, world_.ui());
     if (!home.shown()) {
@@ -263,9 +270,14 @@ void Bot::onCompletion(double now) {
 void Bot::throughTheFrontDoor(double now) {
     hands_.stopDriving();
     stopWalking();
-    if (goingHome_ && scene_ == "MainMenu") {
+    if ((goingHome_ && scene_ == "MainMenu") || shopRound_.finished(scene_)) {
         hands_.letGo();
         state_ = BotState::Finished;
+        return;
+    }
+    if (const SeenWidget* own = shopRound_.choose(scene_, sight_, world_.ui(), now)) {
+        if (own->shown())
+            tap({*own, ButtonKind::Forward}, now);
         return;
     }
     const SeenWidget widget = FrontDoor::choose(scene_, sight_, world_.ui());

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/ad_closer.hpp"
 #include "app/autopilot/driver.hpp"
 #include "app/autopilot/field_memory.hpp"
 #include "app/autopilot/footprints.hpp"
 #include "app/autopilot/hands.hpp"
 #include "app/autopilot/progress_watch.hpp"
 #include "app/autopilot/route_line.hpp"
+#include "app/autopilot/shop_round.hpp"
 #include "app/autopilot/sight.hpp"
 #include "platform/app/random.hpp"
 #include "platform/ref.hpp"
@@ -25,6 +27,7 @@ namespace farm::autopilot {
 struct BotSettings {
     int levels = 0;  // stop after this many finished levels; 0 plays to the end of the content
     std::uint64_t seed = 0x5eed;
+    bool shop = false;  // after each level, a round of the selection screens (ShopRound)
 };
 
 enum class BotState { Playing, Finished, Stuck };
@@ -96,6 +99,7 @@ private:
     FieldMemory field_;
     Footprints footprints_;
     Hands hands_;
+    AdCloser adCloser_;
     Driver driver_;
     RouteLine route_;
     ProgressWatch watch_;
@@ -106,6 +110,7 @@ private:
     std::string scene_;                      // its name
     bool menuSeen_ = false;                  // this run came through the main menu
     bool goingHome_ = false;                 // every level is played: back to the main menu
+    ShopRound shopRound_;
     double levelStartedAt_ = 0;
     bool reported_ = false;  // this scene's completion has been printed
     double nextTapAt_ = 0;

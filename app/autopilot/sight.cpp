@@ -1,6 +1,7 @@
 #include "app/autopilot/sight.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "levelflow/BatchTriggerHandler.hpp"
 #include "platform/camera/free_look_rig.hpp"
@@ -73,6 +74,22 @@ const std::string* textOn(const engine::Object& widget) {
             if (const std::string* text = textOn(*child))
                 return text;
     return nullptr;
+}
+
+// The text as a whole number, when it is one and nothing else (digits, a leading minus).
+std::optional<long long> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    long long value = 0;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return std::nullopt;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -value : value;
 }
 
 std::uint64_t mix(std::uint64_t hash, std::string_view text) {
@@ -262,11 +279,15 @@ std::uint32_t Eyes::kindOf(const engine::Component& c) {
 void Eyes::readLabels(engine::Ui& ui, Sight& sight) const {
     sight.rewardShown = false;
     sight.progressTexts = 0xcbf29ce484222325ull;
+    sight.numbers.clear();
     for (const auto& ref : labels_) {
         const engine::Label* label = inPlay(ref);
         if (!label)
             continue;
         const std::string& text = label->text;
+        if (const std::optional<long long> number = wholeNumber(text);
+            number && onShownCanvas(ui.placeOf(label->object())))
+            sight.numbers.push_back({engine::Ref<engine::Object>(label->object()), *number});
         const bool reward = text.compare(0, kRewardPrefix.size(), kRewardPrefix) == 0;
         const bool percent = !text.empty() && text.back() == '%';
         if ((!reward && !percent) || !onShownCanvas(ui.placeOf(label->object())))

@@ -50,6 +50,12 @@ struct SeenButton {
     ButtonKind kind = ButtonKind::Unknown;
 };
 
+// A whole number shown on screen, such as the coins in the coin box or a price tag.
+struct SeenNumber {
+    engine::Ref<engine::Object> object;  // the label's
+    long long value = 0;
+};
+
 // What a field patch looks like; working it changes at least one of these.
 struct PatchLook {
     bool drawn = false;
@@ -103,6 +109,7 @@ struct Sight {
     std::vector<SeenWidget> holds;  // hold buttons likewise
     SeenControls controls;
     bool rewardShown = false;         // a "REWARD: " text is on screen: the level is complete
+    std::vector<SeenNumber> numbers;  // the whole numbers on screen (coins, prices)
     std::uint64_t progressTexts = 0;  // the percentages on screen, as one number
     Body body;
     std::vector<SeenPatch> patches;  // the patches the tool works on, in scene order

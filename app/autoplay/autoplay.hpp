@@ -12,7 +12,8 @@ struct GameOptions;
 // `farm --autoplay`: a bot plays instead of the person at the screen.
 struct AutoplayOptions {
     bool enabled = false;
-    int levels = 0;  // 0: every level to the end of the content
+    int levels = 0;     // 0: every level to the end of the content
+    bool shop = false;  // after each level, buy on the selection screens what the coins cover
 };
 
 // The autopilot's flags on the top-level command line.

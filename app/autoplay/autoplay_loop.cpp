@@ -9,11 +9,13 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/store/data_dir.hpp"
@@ -125,6 +127,10 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     }
     // Initialise.
     const std::filesystem::path dataDir = engine::resolveDataDir(game.dataDir);
+    // Every line goes to the log file in the data folder; the console shows the errors (and the
+    // rest with --verbose).
+    engine::ProgramLogSink logSink(dataDir, game.verbose);
+    const engine::ScopedLogSink logTo(logSink);
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
@@ -139,6 +145,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     {
         // The bot's play is measured in frames, never in the wall clock, so a run repeats.
         engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        engine::ads::installHouseAds(world, common.contentDir, houseAdMode(game));
         if (game.seed)
             world.app().random().setSeed(*game.seed);
         engine::SceneManager scenes(world, common.contentDir);
@@ -147,6 +154,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             scenes.loadScene(scene);
             autopilot::BotSettings settings;
             settings.levels = options.levels;
+            settings.shop = options.shop;
             if (game.seed)
                 settings.seed = *game.seed;
             autopilot::Bot bot(world, settings, stdout);

@@ -10,6 +10,9 @@ void addAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
                  "finished level; exit status 3 when it gets stuck");
     app.add_option("--levels", options.levels, "with --autoplay: stop after this many levels")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--shop", options.shop,
+                 "with --autoplay: after each level, go round the farmer and tractor screens "
+                 "and buy and choose the cheapest one the coins cover");
 }
 
 }  // namespace farm

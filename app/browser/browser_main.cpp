@@ -9,6 +9,7 @@
 
 #include "app/autopilot/bot.hpp"
 #include "app/browser/page_options.hpp"
+#include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/browser/browser_backend.hpp"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     page.world = std::make_unique<engine::World>(
         autoplay ? std::make_unique<engine::VirtualClock>(kAutoplayFrameSeconds)
                  : page.backend->createClock());
+    engine::ads::installHouseAds(*page.world, kContentDir);
     if (page.options.game.seed)
         page.world->app().random().setSeed(*page.options.game.seed);
     page.scenes = std::make_unique<engine::SceneManager>(*page.world, kContentDir);

@@ -247,7 +247,7 @@ HouseAdScreen::BannerWidget& HouseAdScreen::bannerWidgetFor(
     bannerWidgets_.erase(std::remove_if(bannerWidgets_.begin(), bannerWidgets_.end(),
                                         [](const BannerWidget& b) { return b.view.expired(); }),
                          bannerWidgets_.end());
-    bannerWidgets_.push_back({view, {}, {}});
+    bannerWidgets_.push_back({view, {}, {}, {}});
     return bannerWidgets_.back();
 }
 
@@ -270,17 +270,27 @@ void HouseAdScreen::refreshBanner(const std::shared_ptr<HouseBannerView>& view) 
             if (auto v = weak.lock())
                 service_.clickBanner(v);
         });
-        text(world_, strip, "Badge", {{0, 1}, {0, 1}, {60, 36}, {8, -6}, {0, 1}}, "AD", 22,
+        text(world_, strip, "Badge", {{0, 1}, {0, 1}, {60, 30}, {10, -4}, {0, 1}}, "AD", 20,
              kBadgeColor, TextAnchor::MiddleLeft);
-        b.text = Ref<Text>(
-            text(world_, strip, "Promotion", {{0, 0}, {1, 1}, {-80, -8}, {20, 0}}, "", 26, kLight));
+        // A strip reads as one line; a rectangle has room for the name over the line.
+        const bool asStrip = look.size.height < 120;
+        b.name = Ref<Text>(text(world_, strip, "Name",
+                                asStrip ? Place{{0, 0}, {1, 1}, {-120, 0}, {0, 0}}
+                                        : Place{{0, 0.55f}, {1, 1}, {-30, -30}, {0, -10}},
+                                "", asStrip ? 22 : 30, kLight));
+        b.line = Ref<Text>(
+            text(world_, strip, "Line", {{0, 0}, {1, 0.55f}, {-30, -20}}, "", 22, kBadgeColor));
+        if (asStrip)
+            b.line->object().setActive(false);
         b.object = Ref<Object>(strip);
     }
-    const std::string line = look.promotion.line.empty()
-                                 ? look.promotion.name
-                                 : look.promotion.name + " - " + look.promotion.line;
-    if (b.text && b.text->text != line)
-        b.text->setText(line);
+    const bool oneLine = b.line && !b.line->object().activeSelf();
+    const Promotion& p = look.promotion;
+    const std::string name = oneLine && !p.line.empty() ? p.name + " - " + p.line : p.name;
+    if (b.name && b.name->text != name)
+        b.name->setText(name);
+    if (b.line && !oneLine && b.line->text != p.line)
+        b.line->setText(p.line);
     b.object->setActive(look.visible);
 }
 

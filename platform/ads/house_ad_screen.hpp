@@ -93,7 +93,8 @@ private:
     struct BannerWidget {
         std::weak_ptr<HouseBannerView> view;
         Ref<Object> object;
-        Ref<Text> text;
+        Ref<Text> name;
+        Ref<Text> line;
     };
 
     Object& root();

@@ -39,10 +39,10 @@ constexpr int kBannerShare = 8;
 
 }  // namespace
 
-HouseAdService::HouseAdService(World& world, HouseAdSettings settings)
+HouseAdService::HouseAdService(World& world, HouseAdSettings settings, Delivery delivery)
     : world_(world),
       settings_(std::move(settings)),
-      thread_(makeServiceThread()),
+      thread_(makeServiceThread(delivery)),
       screen_(std::make_unique<HouseAdScreen>(world, *this)) {}
 
 HouseAdService::~HouseAdService() {

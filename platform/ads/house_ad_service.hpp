@@ -34,7 +34,7 @@ public:
     static constexpr const char* kConsentStatusKey = "HouseAds.ConsentStatus";
     static constexpr const char* kConsentChoiceKey = "HouseAds.ConsentChoice";
 
-    HouseAdService(World& world, HouseAdSettings settings);
+    HouseAdService(World& world, HouseAdSettings settings, Delivery delivery = defaultDelivery());
     ~HouseAdService() override;
     HouseAdService(const HouseAdService&) = delete;
     HouseAdService& operator=(const HouseAdService&) = delete;

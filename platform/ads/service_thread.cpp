@@ -21,8 +21,6 @@ bool later(double dueA, std::uint64_t orderA, double dueB, std::uint64_t orderB)
     return dueA != dueB ? dueA > dueB : orderA > orderB;
 }
 
-#ifdef FARM_ADS_NO_THREADS
-
 // Without threads the main thread runs the queue itself, at the same point of the frame.
 class QueueOnMainThread final : public ServiceThread {
 public:
@@ -48,7 +46,7 @@ private:
     bool delivering_ = false;
 };
 
-#else
+#ifndef FARM_ADS_NO_THREADS
 
 // A worker that runs due work while the main thread waits in deliverUntil. The worker starts
 // with the first post, so a world that never asks for an ad has no extra thread.
@@ -148,12 +146,21 @@ std::function<void()> TimedQueue::pop() {
     return work;
 }
 
-std::unique_ptr<ServiceThread> makeServiceThread() {
+Delivery defaultDelivery() {
 #ifdef FARM_ADS_NO_THREADS
-    return std::make_unique<QueueOnMainThread>();
+    return Delivery::MainThread;
 #else
-    return std::make_unique<OwnThread>();
+    return Delivery::OwnThread;
 #endif
+}
+
+std::unique_ptr<ServiceThread> makeServiceThread(Delivery delivery) {
+#ifndef FARM_ADS_NO_THREADS
+    if (delivery == Delivery::OwnThread)
+        return std::make_unique<OwnThread>();
+#endif
+    (void)delivery;
+    return std::make_unique<QueueOnMainThread>();
 }
 
 }  // namespace engine::ads

@@ -25,7 +25,13 @@ public:
     virtual bool inDelivery() const = 0;
 };
 
-std::unique_ptr<ServiceThread> makeServiceThread();
+enum class Delivery {
+    OwnThread,   // a thread of the service's own (not where the platform has no threads)
+    MainThread,  // the main thread runs the queue itself, at the same point of the frame
+};
+// Its own thread where the platform has threads.
+Delivery defaultDelivery();
+std::unique_ptr<ServiceThread> makeServiceThread(Delivery delivery = defaultDelivery());
 
 // The due-ordered work of a ServiceThread; not synchronised on its own.
 class TimedQueue {

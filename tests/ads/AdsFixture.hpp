@@ -99,9 +99,9 @@ inline engine::ads::HouseAdSettings quickSettings(
 class AdsRig {
 public:
     explicit AdsRig(engine::ads::HouseAdSettings settings = quickSettings(),
-                    std::unique_ptr<engine::ads::AdService> service = nullptr) {
-        if (!service)
-            service = std::make_unique<engine::ads::HouseAdService>(world, std::move(settings));
+                    engine::ads::Delivery delivery = engine::ads::defaultDelivery()) {
+        auto service =
+            std::make_unique<engine::ads::HouseAdService>(world, std::move(settings), delivery);
         world.setAdService(std::move(service));
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/recorder.hpp"
+#include "platform/main_thread_queue.hpp"
 
 namespace {
 
@@ -44,6 +45,14 @@ TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
 
     world.runFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"fixed", "update", "routine", "late"}));
+    journal.clear();
+
+    // Work another thread handed over runs in phase 1, in arrival order, before the fixed steps.
+    world.mainThread().post([&] { journal.push_back("handed-over 1"); });
+    world.mainThread().post([&] { journal.push_back("handed-over 2"); });
+    world.runFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"handed-over 1", "handed-over 2", "fixed",
+                                                 "update", "routine", "late"}));
     journal.clear();
 
     world.destroy(object);
