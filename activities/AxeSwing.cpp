@@ -36,8 +36,10 @@ void AxeSwing::update() {
             ": AxeSwing has no character with an integer \"Hit\" parameter; the axe stays still");
     }
     const double now = world().time().time;
+    // The parameter changed after the last update (the hit routine runs after the updates), so
+    // the swing began a frame ago: the chop then lands when the swing's sound is timed for.
     if (hit && !swinging_)
-        swingStart_ = now;
+        swingStart_ = now - world().time().deltaTime;
     swinging_ = hit;
     const engine::Quat raised = engine::Quat::euler(RaisedAngles);
     const engine::Quat struck = engine::Quat::euler(StruckAngles);

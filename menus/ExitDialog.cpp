@@ -7,7 +7,7 @@
 #include "platform/world.hpp"
 #include "ui/SoundHandler.hpp"
 
-void ExitDialog::update() {
+void ExitDialog::lateUpdate() {
     engine::BackKey& key = engine::backKey();
     // A press that another screen has acted on (the back button that led here, the key still
     // down as this menu came in) is not a request to leave.

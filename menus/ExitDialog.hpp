@@ -9,7 +9,9 @@
 class ExitDialog : public engine::ComponentOf<ExitDialog> {
 public:
     const char* typeName() const override { return "ExitDialog"; }
-    void update() override;
+    // After the updates: a card over the menu with a back button of its own (the daily
+    // reward, the settings) takes the press first, as a player expects.
+    void lateUpdate() override;
 
     engine::Ref<engine::Object> Dialog;
 

@@ -150,6 +150,19 @@ TEST_F(MilkHandlerTest, ACowThatIsGoneStopsTheMilkingWithOneLine) {
     EXPECT_NE(log.errors[0].find("cow being milked is gone"), std::string::npos) << log.errors[0];
 }
 
+TEST_F(MilkHandlerTest, WithoutAGameManagerTheMilkingStillEndsAtFull) {
+    world.destroy(managerObject);
+    load();
+    press();
+    milking.StartMilking(cow);
+    frames(1 + 2 * 19);
+    EXPECT_EQ(milkLabel(), "100%");
+    frames(2 * 4);
+    EXPECT_FALSE(milking.isInvoking("MilkCow")) << "the tick is cancelled";
+    EXPECT_TRUE(marks.empty()) << "the cow's list has no event player to play on";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST_F(MilkHandlerTest, WithoutAHudTheMilkingIsAbandonedWithOneLine) {
     world.destroy(hud);
     load();

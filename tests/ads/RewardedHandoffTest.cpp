@@ -100,6 +100,23 @@ TEST_F(RewardedHandoff, ClosedBeforeTheEndRunsNeitherActionAndLoadsTheNext) {
     EXPECT_EQ(rig.log.count("Loading the rewarded ad."), 2);
 }
 
+TEST_F(RewardedHandoff, ASecondShowWhileTheFirstIsOnScreenIsRefusedAndLoadsTheNext) {
+    rig.initialize(*manager);
+    show();
+    rig.frames(1);
+    show();
+    EXPECT_EQ(outcome.failures, 0);
+    rig.frames(1);
+    EXPECT_EQ(outcome.failures, 1) << "the second one, in the next frame";
+    EXPECT_TRUE(rig.log.has(LogLevel::Error, "Rewarded ad is not ready yet."));
+    EXPECT_TRUE(rig.fullScreenShown()) << "the first stays on screen";
+    EXPECT_EQ(rig.log.count("Loading the rewarded ad."), 2);
+    rig.closeWhenAllowed();
+    rig.seconds(1);
+    EXPECT_FALSE(rig.fullScreenShown());
+    EXPECT_TRUE(manager->IsRewardedAdAvailable());
+}
+
 TEST_F(RewardedHandoff, BeforeInitialisationNeitherActionRuns) {
     show();
     rig.seconds(3);

@@ -134,8 +134,14 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     closeTheAd();
     ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
     tap("DailyBonus/RewardCanvas/Card/ClaimButton");
-    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    pressTheBackKey();
+    EXPECT_FALSE(shown("DailyBonus/RewardCanvas")) << "the card's back button took the press";
+    EXPECT_FALSE(shown("Menu/ExitPanel"));
     EXPECT_EQ(StaticVariables::TotalCoins(), 50) << "day 1 of the week";
+    pressTheBackKey();
+    EXPECT_TRUE(shown("Menu/ExitPanel")) << "on the title the back key asks to leave";
+    tap("Menu/ExitPanel/Card/NoButton");
+    EXPECT_FALSE(shown("Menu/ExitPanel"));
 
     tap("Menu/MainPanel/TitleScreen/PlayButton");
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
