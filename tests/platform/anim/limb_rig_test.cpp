@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/animated_offset.hpp"
@@ -113,6 +114,30 @@ TEST_F(LimbRigTest, TheHeadTurnsTowardTheTargetAsFarAsTheNeckGoes) {
     steer.lookWeight = 0;
     world.frames(1);
     EXPECT_EQ(head.transform().localRotation(), engine::Quat::identity());
+}
+
+TEST_F(LimbRigTest, TheArmsSwingWhileTheFigureWalksAndRestWhenItStands) {
+    for (int i = 1; i <= 8; ++i) {  // 1.4 m a second, a stride every second
+        farmer.transform().setPosition({0, 0, 0.35f * static_cast<float>(i)});
+        world.frames(1);
+        EXPECT_NEAR(engine::distance(at(shoulder), at(elbow)), 0.32f, kTolerance);
+    }
+    float swung = 0;
+    for (int i = 9; i <= 12; ++i) {
+        farmer.transform().setPosition({0, 0, 0.35f * static_cast<float>(i)});
+        world.frames(1);
+        swung = std::max(swung, engine::angleBetween(shoulder.transform().localRotation(),
+                                                     engine::Quat::identity()));
+    }
+    EXPECT_GT(swung, 10.0f) << "the arm swings about the shoulder";
+    EXPECT_LT(swung, rig.swing + 0.1f);
+    world.frames(40);  // standing: the swing dies away with the pace
+    EXPECT_LT(engine::angleBetween(shoulder.transform().localRotation(), engine::Quat::identity()),
+              0.5f);
+    farmer.transform().setPosition({50, 0, 50});  // carried, not walked: no stride
+    world.frames(1);
+    EXPECT_LT(engine::angleBetween(shoulder.transform().localRotation(), engine::Quat::identity()),
+              0.5f);
 }
 
 TEST_F(LimbRigTest, NothingIsPosedWhileTheAnimatorIsOff) {
