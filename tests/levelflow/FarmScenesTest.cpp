@@ -157,9 +157,12 @@ TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoes
     const int positions = static_cast<int>(levels.LevelOrder->size());
     const int records = static_cast<int>(levels.Levels->size());
     long long coins = 0;
+    int lastReward = 0;
+    std::vector<LevelType> kinds;
     for (int position = 0; position < positions; ++position) {
         const LevelInfo& record = LevelHandler::Instance()->CurrentLevel();
         const std::string parent = record.ParentObject->name();
+        kinds.push_back(record.Type);
         SCOPED_TRACE(parent);
         ASSERT_TRUE(shown("Levels/" + parent));
         const bool onFoot = parent == "Farmyard";
@@ -194,6 +197,8 @@ TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoes
         EXPECT_EQ(text("HUD/Panels/CompletePanel/Card/Reward"),
                   "REWARD: " + std::to_string(record.Reward));
         coins += position + 1 < records ? 2 * record.Reward : record.Reward;
+        EXPECT_GT(record.Reward, lastReward) << "rewards grow along the order";
+        lastReward = record.Reward;
         EXPECT_EQ(StaticVariables::TotalCoins(), coins);
         EXPECT_TRUE(shown("PersistentManagers/TopBarCanvas/CoinBox"));
         frames(60);  // the fade clears off the panel
@@ -207,6 +212,12 @@ TEST_F(FarmScenesTest, EveryPositionOfTheOrderPlaysToItsCompletePanelAndNextGoes
         ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the next level to start"));
     }
     EXPECT_EQ(StaticVariables::UnlockedLevels(), records);
+    // The year on the farm: every kind once, in this order, over as many records.
+    using T = LevelType;
+    EXPECT_EQ(kinds, (std::vector<T>{T::PlowField, T::PlantSeed, T::WaterField, T::TransferGoods,
+                                     T::MilkAndWoods, T::TransferAnimals, T::GrowCrops,
+                                     T::ReapCrops, T::TransferCrops, T::VillageCarnival}));
+    EXPECT_EQ(records, positions);
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 

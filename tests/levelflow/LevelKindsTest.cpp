@@ -10,6 +10,7 @@
 #include "core/StaticVariables.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "levelflow/LevelHandler.hpp"
+#include "platform/character/walker.hpp"
 
 namespace {
 
@@ -104,6 +105,21 @@ TEST_F(LevelKindsTest, TransferCropsLeftStandingRunsOutOfTimeIntoTheFailPanel) {
               "THE MARKET CLOSED BEFORE THE HARVEST CAME");
     EXPECT_TRUE(shown("HUD/Panels/FailPanel/Card/ReplayButton"));
     EXPECT_EQ(StaticVariables::TotalCoins(), 0);
+}
+
+TEST_F(LevelKindsTest, TheCarnivalLostOnFootStopsTheFarmerBehindTheFailPanel) {
+    startAt(9, LevelType::VillageCarnival);
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    const engine::Vec3 gate = object("Levels/Carnival/VillageGate").transform().position();
+    object("Tractor").transform().setPosition({gate.x, 0, gate.z});
+    ASSERT_TRUE(runUntil([&] { return shown("Levels/Carnival/Mayor"); }, 120, "on foot"));
+    EXPECT_TRUE(object("Farmer").getComponent<engine::Walker>()->enabled());
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 60 * 245, "failure"));
+    EXPECT_FALSE(object("Farmer").getComponent<engine::Walker>()->enabled())
+        << "no walking on to a goal behind the fail panel";
+    EXPECT_EQ(text("HUD/Panels/FailPanel/Card/Message"), "THE SHOW STARTED WITHOUT THE BALLOONS");
 }
 
 TEST_F(LevelKindsTest, VillageCarnivalTalksCatchesTheBalloonsAndEndsWithTheShow) {
