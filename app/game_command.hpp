@@ -26,6 +26,8 @@ struct GameOptions {
     std::optional<std::string> ads;  // the house ads' behaviour: fill, nofill, fail, slow
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::optional<std::string> record;  // every player input of the run goes to this file
+    std::optional<std::string> replay;  // the run recorded in this file, played back
 };
 
 // --ads as the house-ad service's mode; none when not given.
@@ -35,6 +37,11 @@ std::optional<engine::ads::HouseAdMode> houseAdMode(const GameOptions& options);
 void addGameOptions(CLI::App& app, GameOptions& options);
 // Initialise, loop (input, frame, draw), shut down. Returns the program's exit status.
 int runGame(const CommonOptions& common, const GameOptions& options);
+
+// `farm --replay FILE [--headless] [--data-dir DIR]`: the recorded run again, frame by frame,
+// printing the level lines. Its preferences start from the recorded ones, in memory or in DIR,
+// which must hold none yet.
+int runReplay(const CommonOptions& common, const GameOptions& options);
 
 // `farm imagecheck FILE`: fails unless the PNG shows a real picture (not blank, not one colour).
 void addImageCheckCommand(CLI::App& app, int& exitStatus);

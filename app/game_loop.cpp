@@ -6,6 +6,7 @@
 
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "app/recording.hpp"
 #include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
@@ -91,9 +92,12 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
         engine::Prefs::setStore(nullptr);
         return 1;
     }
-    int status = 0;
-    {
-        engine::World world(backend->createClock());
+    bool recordFailed = false;
+    std::unique_ptr<engine::InputRecorder> recorder = startRecording(options, *prefs, recordFailed);
+    int status = recordFailed ? 2 : 0;
+    if (!recordFailed) {
+        engine::World world(recorder ? recorder->recordClock(backend->createClock())
+                                     : backend->createClock());
         engine::ads::installHouseAds(world, common.contentDir, houseAdMode(options));
         if (options.seed)
             world.app().random().setSeed(*options.seed);
@@ -114,7 +118,11 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                 const Clock::time_point started = Clock::now();
                 if (!backend->pollInput(world))
                     break;
+                if (recorder)
+                    recorder->beforeFrame(world);
                 world.runFrame();
+                if (recorder)
+                    recorder->afterFrame(world);
                 if (frame == 1 && !scenes.activeScene()) {
                     // The load logged every error of the file; nothing is left to play.
                     engine::log::error("the first scene, " + scene + ", could not be loaded");
@@ -144,6 +152,8 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
             if (run && status == 0)
                 printStats(*run, backend->name());
         }
+        if (recorder)
+            recorder->finish(world.time().frameCount);
     }
 
     // Shut down.

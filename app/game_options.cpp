@@ -36,6 +36,13 @@ void addGameOptions(CLI::App& app, GameOptions& options) {
         ->check(CLI::IsMember({"fill", "nofill", "fail", "slow"}));
     app.add_flag("--stats", options.stats,
                  "print a frame-time summary (median, p95, max) and the time to the first frame");
+    app.add_option("--record", options.record,
+                   "write every player input of the run, with its frame, to this file "
+                   "(docs/replay-format.md)");
+    app.add_option("--replay", options.replay,
+                   "play the run recorded in this file again (with --headless, without a "
+                   "window); its preferences start from the recorded ones, in memory or in an "
+                   "empty --data-dir");
 }
 
 }  // namespace farm

@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
     farm::addRewardsCommand(app, common, exitStatus);
 
     CLI11_PARSE(app, argc, argv);
-    if (app.get_subcommands().empty())
+    if (app.get_subcommands().empty()) {
+        if (game.replay)
+            return farm::runReplay(common, game);
         return autoplay.enabled ? farm::runAutoplay(common, game, autoplay)
                                 : farm::runGame(common, game);
+    }
     return exitStatus;
 }

@@ -22,9 +22,4 @@ void MainThreadQueue::drain() {
     running_.clear();
 }
 
-std::size_t MainThreadQueue::pending() const {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return posted_.size();
-}
-
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
     void post(std::function<void()> work);
     // Main thread only.
     void drain();
-    std::size_t pending() const;
 
 private:
     mutable std::mutex mutex_;

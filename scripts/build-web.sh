@@ -10,13 +10,12 @@ cd "$repo"
 tree="$repo/build/web-cmake"
 out="$repo/build/web"
 
-# Debian's emscripten freezes its cache in /usr/share/emscripten/cache, which is not ours to
-# write. Give it one under build/ and unfreeze it: the variable must be empty, since emscripten
-# reads any non-empty text, "0" included, as true. The first link builds the system libraries
-# into it (minutes); later builds reuse them. Its optimiser runs node tools from Debian's
-# packages.
-export EM_CACHE="${EM_CACHE:-$repo/build/emcache}"
-export EM_FROZEN_CACHE=
+# Debian's emscripten ships every system library the page links (libc, libc++ with exceptions,
+# WebGL2, html5) prebuilt in its frozen cache, /usr/share/emscripten/cache, so nothing is built
+# there. Should a link ever need one that cache lacks, give emscripten a cache of its own under
+# build/ (EM_CACHE=build/emcache EM_FROZEN_CACHE=, empty, since emscripten reads any non-empty
+# text, "0" included, as true) and its first link builds it there (minutes). The optimiser runs
+# node tools from Debian's packages.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 if [[ ! -f "$tree/build.ninja" ]]; then

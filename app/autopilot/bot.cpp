@@ -83,6 +83,10 @@ BotState Bot::beforeFrame() {
     if (state_ != BotState::Playing)
         return state_;
     const double now = world_.time().realTime;
+    if (settings_.watchOnly) {
+        watch(now);
+        return state_;
+    }
     noticeScene(now);
     if (now + 1e-9 >= nextLook_) {
         nextLook_ = now + kLookSeconds;
@@ -117,6 +121,28 @@ void Bot::noticeScene(double now) {
     wandering_ = false;
     watch_.restart(now);
     nextLook_ = now;
+}
+
+// The same looks at the same moments as in play (a scene's first frame, then ten a second), so a
+// completion is seen, and its line printed, on the frame the playing bot saw it.
+void Bot::watch(double now) {
+    const engine::Object* root = playedSceneRoot(world_);
+    if (root && sceneMark_.get() != root) {
+        sceneMark_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(root));
+        scene_ = root->scene() ? root->scene()->name() : std::string();
+        levelStartedAt_ = now;
+        reported_ = false;
+        nextLook_ = now;
+    }
+    if (now + 1e-9 < nextLook_)
+        return;
+    nextLook_ = now + kLookSeconds;
+    eyes_.look(world_, sight_);
+    if (reported_ || FrontDoor::isFrontDoor(scene_) || !completionShown())
+        return;
+    reported_ = true;
+    ++finished_;
+    print(LevelReport::read().line(now - levelStartedAt_));
 }
 
 void Bot::think(double now) {

@@ -28,6 +28,9 @@ struct BotSettings {
     int levels = 0;  // stop after this many finished levels; 0 plays to the end of the content
     std::uint64_t seed = 0x5eed;
     bool shop = false;  // after each level, a round of the selection screens (ShopRound)
+    // Only looks and prints the level lines, as it would while playing, and never touches an
+    // input: how a replay tells which levels its recording finished.
+    bool watchOnly = false;
 };
 
 enum class BotState { Playing, Finished, Stuck };
@@ -66,6 +69,7 @@ private:
     };
 
     void noticeScene(double now);
+    void watch(double now);
     void think(double now);
     std::uint64_t signature() const;
     void trackButtons(double now);

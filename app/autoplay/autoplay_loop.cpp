@@ -9,6 +9,7 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
+#include "app/recording.hpp"
 #include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
@@ -65,7 +66,8 @@ struct RunResult {
     double longestPictureGapMs = 0;
 };
 
-RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& bot, bool windowed) {
+RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& bot, bool windowed,
+               engine::InputRecorder* recorder) {
     RunResult result;
     const WallClock::time_point started = WallClock::now();
     WallClock::time_point lastPicture = started;
@@ -80,7 +82,11 @@ RunResult play(engine::Backend& backend, engine::World& world, autopilot::Bot& b
             result.status = state == autopilot::BotState::Finished ? 0 : kExitStuck;
             break;
         }
+        if (recorder)
+            recorder->beforeFrame(world);
         world.runFrame();
+        if (recorder)
+            recorder->afterFrame(world);
         ++result.frames;
         if (result.frames == 1 && !engine::SceneManager::of(world)->activeScene()) {
             engine::log::error("autoplay: the first scene could not be loaded");
@@ -141,10 +147,14 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
         engine::Prefs::setStore(nullptr);
         return 1;
     }
+    bool recordFailed = false;
+    std::unique_ptr<engine::InputRecorder> recorder = startRecording(game, *prefs, recordFailed);
     int status = 2;
-    {
+    if (!recordFailed) {
         // The bot's play is measured in frames, never in the wall clock, so a run repeats.
-        engine::World world(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        std::unique_ptr<engine::Clock> clock =
+            std::make_unique<engine::VirtualClock>(kFrameSeconds);
+        engine::World world(recorder ? recorder->recordClock(std::move(clock)) : std::move(clock));
         engine::ads::installHouseAds(world, common.contentDir, houseAdMode(game));
         if (game.seed)
             world.app().random().setSeed(*game.seed);
@@ -160,7 +170,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             autopilot::Bot bot(world, settings, stdout);
 
             // Loop: the bot's hands, the frame, sound and now and then a picture.
-            const RunResult run = play(*backend, world, bot, !game.headless);
+            const RunResult run = play(*backend, world, bot, !game.headless, recorder.get());
             status = run.status;
             if (game.screenshot) {
                 backend->draw(world);
@@ -169,6 +179,8 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
             if (game.stats)
                 printStats(run, bot, world, !game.headless);
         }
+        if (recorder)
+            recorder->finish(world.time().frameCount);
     }
     // Shut down.
     backend->shutdown();

@@ -10,6 +10,7 @@
 #include "app/autopilot/bot.hpp"
 #include "app/browser/page_options.hpp"
 #include "platform/ads/house_ad_install.hpp"
+#include "platform/ads/house_ad_settings.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
 #include "platform/browser/browser_backend.hpp"
@@ -155,7 +156,9 @@ int main(int argc, char** argv) {
     page.world = std::make_unique<engine::World>(
         autoplay ? std::make_unique<engine::VirtualClock>(kAutoplayFrameSeconds)
                  : page.backend->createClock());
-    engine::ads::installHouseAds(*page.world, kContentDir);
+    const auto& ads = page.options.game.ads;
+    engine::ads::installHouseAds(*page.world, kContentDir,
+                                 ads ? engine::ads::houseAdModeNamed(*ads) : std::nullopt);
     if (page.options.game.seed)
         page.world->app().random().setSeed(*page.options.game.seed);
     page.scenes = std::make_unique<engine::SceneManager>(*page.world, kContentDir);

@@ -12,6 +12,8 @@ PageOptions parsePageOptions(const std::vector<std::string>& arguments, std::str
     app.add_flag("--autoplay", options.autoplay.enabled, "a bot plays");
     app.add_option("--levels", options.autoplay.levels, "with autoplay: stop after this many")
         ->check(CLI::PositiveNumber);
+    app.add_option("--ads", options.game.ads, "how the house ads behave")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "slow"}));
     app.add_flag("--stats", options.stats, "frame times on the console");
     app.allow_windows_style_options(false);
 
@@ -24,7 +26,7 @@ PageOptions parsePageOptions(const std::vector<std::string>& arguments, std::str
         if (said.empty())
             said = error.get_name();
         message = "The page's address options were not understood (" + said +
-                  "); starting with none. Options: autoplay, levels, seed, scene, stats.";
+                  "); starting with none. Options: autoplay, levels, seed, scene, ads, stats.";
         return PageOptions{};
     }
     return options;

@@ -8,8 +8,9 @@
 namespace farm {
 
 // What the page's address asks for, in the farm program's own terms: the page hands over
-// `?autoplay=1&levels=1&seed=7&scene=Gameplay` as the arguments `--autoplay=1 --levels=1
-// --seed=7 --scene=Gameplay`, so the names and their checks are the command line's.
+// `?autoplay=1&levels=1&seed=7&scene=Gameplay&ads=nofill` as the arguments `--autoplay=1
+// --levels=1 --seed=7 --scene=Gameplay --ads=nofill`, so the names and their checks are the
+// command line's.
 struct PageOptions {
     GameOptions game;
     AutoplayOptions autoplay;

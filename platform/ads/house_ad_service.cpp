@@ -248,11 +248,6 @@ bool HouseFullScreenAd::canShow() const {
     return state_ == State::Ready;
 }
 
-bool HouseFullScreenAd::rewardEarned() const {
-    const std::lock_guard<std::mutex> lock(service_.mutex_);
-    return rewarded_;
-}
-
 std::optional<ResponseInfo> HouseFullScreenAd::responseInfo() const {
     return ResponseInfo{response_};
 }
@@ -287,11 +282,6 @@ void HouseFullScreenAd::emit(Member member, Args&&... args) {
     // Without the lock: the handler may call back into the ad or the service.
     if (handler)
         handler(std::forward<Args>(args)...);
-}
-
-std::shared_ptr<HouseFullScreenAd> HouseAdService::showing() const {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return showing_;
 }
 
 void HouseAdService::showFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad,

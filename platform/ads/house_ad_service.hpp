@@ -57,8 +57,6 @@ public:
 
     const HouseAdSettings& settings() const { return settings_; }
     RequestConfiguration requestConfiguration() const;
-    // The full-screen ad on screen, if any (main thread: what the screen shows).
-    std::shared_ptr<HouseFullScreenAd> showing() const;
 
     // The screen's side, main thread: what the player did.
     void closeFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad);
@@ -121,7 +119,6 @@ public:
     void destroy() override;
 
     const Promotion& promotion() const { return promotion_; }
-    bool rewardEarned() const;
 
 private:
     friend class HouseAdService;

@@ -29,21 +29,17 @@ public:
             queue_.push(due, std::move(work));
     }
     void deliverUntil(double now) override {
-        delivering_ = true;
         while (!stopped_ && queue_.hasDue(now))
             guarded("ad service", queue_.pop());
-        delivering_ = false;
     }
     void stop() override {
         stopped_ = true;
         queue_.clear();
     }
-    bool inDelivery() const override { return delivering_; }
 
 private:
     TimedQueue queue_;
     bool stopped_ = false;
-    bool delivering_ = false;
 };
 
 #ifndef FARM_ADS_NO_THREADS
@@ -85,14 +81,7 @@ public:
             worker_.join();
     }
 
-    bool inDelivery() const override { return std::this_thread::get_id() == workerId(); }
-
 private:
-    std::thread::id workerId() const {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return worker_.get_id();
-    }
-
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {

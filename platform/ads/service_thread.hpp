@@ -21,8 +21,6 @@ public:
     virtual void deliverUntil(double now) = 0;
     // Drops undelivered work and ends the thread; nothing runs after this returns.
     virtual void stop() = 0;
-    // True inside work this object is running.
-    virtual bool inDelivery() const = 0;
 };
 
 enum class Delivery {

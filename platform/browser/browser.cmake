@@ -69,7 +69,9 @@ if(FARM_TESTS)
                              PRIVATE ${GTEST_SOURCE})
   target_compile_options(farm_browser_gtest PRIVATE -fexceptions -w)
   file(GLOB_RECURSE BROWSER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/browser/*.cpp)
-  add_executable(farm_browser_tests ${BROWSER_TESTS} ${GTEST_SOURCE}/src/gtest_main.cc)
+  # The page's address options are parsed by the program's own code, tested here too.
+  add_executable(farm_browser_tests ${BROWSER_TESTS} ${CMAKE_SOURCE_DIR}/app/browser/page_options.cpp
+                 ${GTEST_SOURCE}/src/gtest_main.cc)
   target_link_libraries(farm_browser_tests PRIVATE farm_browser farm_browser_gtest)
   target_include_directories(farm_browser_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(farm_browser_tests PRIVATE ${FARM_BROWSER_FLAGS})

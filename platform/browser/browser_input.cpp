@@ -182,30 +182,33 @@ int BrowserInput::fingerSlot(long touch, bool allocate) {
 }
 
 int BrowserInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
-    auto& input = *static_cast<BrowserInput*>(self);
-    const int count = std::min(event->numTouches, 32);
-    for (int i = 0; i < count; ++i) {
-        const EmscriptenTouchPoint& touch = event->touches[i];
-        if (!touch.isChanged)
-            continue;
-        const auto x = static_cast<double>(touch.targetX);
-        const auto y = static_cast<double>(touch.targetY);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (const int slot = input.fingerSlot(touch.identifier, true); slot > 0) {
-                input.queue(Kind::Press, slot, x, y);
-                input.down_[static_cast<std::size_t>(slot)] = true;
-            }
-        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            if (const int slot = input.fingerSlot(touch.identifier, false); slot > 0)
-                input.queue(Kind::Move, slot, x, y);
-        } else if (const int slot = input.fingerSlot(touch.identifier, false); slot > 0) {
-            input.queue(Kind::Release, slot, x, y);
-            input.touches_[static_cast<std::size_t>(slot)] = 0;
-            input.down_[static_cast<std::size_t>(slot)] = false;
-        }
-    }
+    static_cast<BrowserInput*>(self)->touch(type, *event);
     // Taken here: no scrolling, no zoom, and no mouse events made up from the touches.
     return 1;
+}
+
+void BrowserInput::touch(int type, const EmscriptenTouchEvent& event) {
+    const int count = std::clamp(event.numTouches, 0, 32);
+    for (int i = 0; i < count; ++i) {
+        const EmscriptenTouchPoint& point = event.touches[i];
+        if (!point.isChanged)
+            continue;
+        const auto x = static_cast<double>(point.targetX);
+        const auto y = static_cast<double>(point.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (const int slot = fingerSlot(point.identifier, true); slot > 0) {
+                queue(Kind::Press, slot, x, y);
+                down_[static_cast<std::size_t>(slot)] = true;
+            }
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            if (const int slot = fingerSlot(point.identifier, false); slot > 0)
+                queue(Kind::Move, slot, x, y);
+        } else if (const int slot = fingerSlot(point.identifier, false); slot > 0) {
+            queue(Kind::Release, slot, x, y);
+            touches_[static_cast<std::size_t>(slot)] = 0;
+            down_[static_cast<std::size_t>(slot)] = false;
+        }
+    }
 }
 
 bool BrowserInput::key(const char* code, bool down) {

@@ -31,6 +31,8 @@ public:
     void deliver(World& world, const std::vector<Walker*>& walkers, double realDeltaTime);
     // The page lost the keyboard or went out of sight: nothing held is released by itself.
     void releaseAll(World& world);
+    // One touch event as html5.h reports it: the fingers that changed start, move or end.
+    void touch(int type, const EmscriptenTouchEvent& event);
 
     // Fingers the input tracks at once, the mouse included.
     static constexpr std::size_t kFingers = 10;

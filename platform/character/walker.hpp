@@ -34,6 +34,7 @@ public:
 
     bool running() const;
     void setRunning(bool run) { running_ = run; }
+    bool runFlag() const { return running_; }  // the flag alone, without the animator's set
     void toggleRun() { running_ = !running_; }
     // The movement set for the current pace: `runSet` or `walkSet`.
     const std::string& movementSet() const { return running() ? runSet : walkSet; }

@@ -109,11 +109,6 @@ void Physics::removeBody(Rigidbody& body) {
     bodyIndexStale_ = shapesStale_ = true;
 }
 
-void Physics::setCellSize(float size) {
-    grid_.setCellSize(size);
-    gridStale_ = true;
-}
-
 Collider* Physics::live(std::uint32_t slot, Handle handle) const {
     if (slot >= entries_.size())
         return nullptr;
@@ -217,7 +212,7 @@ void Physics::rebuildLists() {
         if (entries_[slot].collider)
             (entries_[slot].body ? movers_ : statics_).push_back(slot);
     listsStale_ = false;
-    gridStale_ = true;
+    treeStale_ = true;
 }
 
 void Physics::placeSolid(std::uint32_t slot) {
@@ -232,7 +227,7 @@ void Physics::placeSolid(std::uint32_t slot) {
 
 void Physics::refreshShapes() {
     // Patches and zones rarely move: a shape whose transform chain and collider read as they
-    // did is left as it was, and the grid of statics is rebuilt only when one of them changed.
+    // did is left as it was, and the tree of statics is rebuilt only when one of them changed.
     const bool all = shapesStale_;
     shapesStale_ = false;
     for (Entry& entry : entries_) {
@@ -246,16 +241,16 @@ void Physics::refreshShapes() {
         if (wasMover != isMover)
             listsStale_ = true;  // reparented onto or off a body, or a body came or went
         if (!isMover && (wasMover || before != entry.shape.bounds))
-            gridStale_ = true;
+            treeStale_ = true;
     }
     if (listsStale_)
         rebuildLists();
-    if (gridStale_) {
+    if (treeStale_) {
         staticBounds_.clear();
         for (std::uint32_t slot : statics_)
             staticBounds_.push_back(entries_[slot].shape.bounds);
-        grid_.build(staticBounds_, statics_);
-        gridStale_ = false;
+        tree_.build(staticBounds_, statics_);
+        treeStale_ = false;
     }
 }
 
@@ -275,15 +270,9 @@ void Physics::findContacts() {
     found_.clear();
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const std::uint32_t mover = movers_[i];
-        const std::uint32_t query = ++query_;
-        entries_[mover].visited = query;
-        grid_.query(entries_[mover].shape.bounds, [&](std::uint32_t other) {
-            Entry& entry = entries_[other];
-            if (entry.visited == query)
-                return;
-            entry.visited = query;
+        tree_.query(entries_[mover].shape.bounds, candidates_);
+        for (std::uint32_t other : candidates_)
             consider(mover, other);
-        });
         // Movers against movers: there are few of them.
         for (std::size_t k = i + 1; k < movers_.size(); ++k)
             consider(mover, movers_[k]);

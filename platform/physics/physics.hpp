@@ -8,7 +8,7 @@
 #include "platform/entity.hpp"
 #include "platform/physics/shape.hpp"
 #include "platform/physics/solid_world.hpp"
-#include "platform/physics/static_grid.hpp"
+#include "platform/physics/static_tree.hpp"
 #include "platform/time.hpp"
 
 namespace engine {
@@ -26,15 +26,16 @@ class Rigidbody;
 // rigidbody (a kinematic one when code moves it).
 //
 // Each fixed step: bodies that are not kinematic move by their velocity; every collider's world
-// shape is taken from its transform; the overlapping pairs are found through a grid of the
-// static colliders, compared with the previous step's, and the events are delivered after the
-// whole pass: first the exits, then the enters, then the stays (a pair that was already
-// overlapping the step before), each kind in a stable order. Every event goes to every active
-// and enabled component of both colliders' own objects (not the rigidbody's object, when that is
-// an ancestor), each hearing the other collider. A collider that stops taking part (disabled,
-// its object made inactive, or destroyed, also by a scene unload) ends its pairs at once: the
-// other side hears onTriggerExit inside that call, while the leaving collider is still alive;
-// the leaving side hears nothing. A pair whose enter was never delivered raises no exit.
+// shape is taken from its transform; the overlapping pairs are found through Bullet's
+// bounding-volume tree of the static colliders (see StaticTree), compared with the previous step's,
+// and the events are delivered after the whole pass: first the exits, then the enters, then the
+// stays (a pair that was already overlapping the step before), each kind in a stable order. Every
+// event goes to every active and enabled component of both colliders' own objects (not the
+// rigidbody's object, when that is an ancestor), each hearing the other collider. A collider that
+// stops taking part (disabled, its object made inactive, or destroyed, also by a scene unload) ends
+// its pairs at once: the other side hears onTriggerExit inside that call, while the leaving
+// collider is still alive; the leaving side hears nothing. A pair whose enter was never delivered
+// raises no exit.
 //
 // Solids: every collider that is neither a trigger nor part of a rigidbody also stands in the
 // solid world (see SolidWorld), where vehicles and walkers are stopped by it. Each step moves
@@ -54,9 +55,6 @@ public:
     void remove(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
-
-    // Grid cell edge in world units; a few times a patch's size works well.
-    void setCellSize(float size);
 
     std::size_t colliderCount() const { return live_; }
     SolidWorld& solids() { return solids_; }
@@ -92,7 +90,6 @@ private:
         Handle handle;
         Rigidbody* body = nullptr;
         WorldShape shape;
-        std::uint32_t visited = 0;  // last query that offered this entry
         // What `shape` was computed from; while it all reads the same, the shape stands.
         std::array<Link, kRememberedDepth> chain{};
         std::uint8_t depth = 0;
@@ -144,9 +141,9 @@ private:
     std::vector<Aabb> staticBounds_;
     bool listsStale_ = true;   // a collider came or went
     bool shapesStale_ = true;  // the bodies changed: every shape's body is in doubt
-    bool gridStale_ = true;
-    StaticGrid grid_;
-    std::uint32_t query_ = 0;
+    bool treeStale_ = true;
+    StaticTree tree_;
+    std::vector<std::uint32_t> candidates_;  // one query's, while it runs
 
     std::vector<Contact> contacts_;  // as of the last step, sorted
     std::vector<Contact> found_;     // this step's, while it runs

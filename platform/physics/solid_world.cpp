@@ -124,6 +124,10 @@ void SolidWorld::placeStatic(std::uint32_t key, const WorldShape& shape) {
     if (key >= statics_.size())
         statics_.resize(key + 1);
     auto& solid = statics_[key];
+    // A shape computed afresh but standing where it stood costs nothing.
+    if (solid && sameForm(solid->shape, shape) && sameBits(solid->shape.center, shape.center) &&
+        sameBits(solid->shape.rotation, shape.rotation))
+        return;
     if (solid && !sameForm(solid->shape, shape)) {
         bullet_->world.removeCollisionObject(&solid->object);
         solid.reset();
@@ -136,6 +140,10 @@ void SolidWorld::placeStatic(std::uint32_t key, const WorldShape& shape) {
         solid->object.setCollisionShape(solid->collision.get());
         solid->object.setWorldTransform(pose);
         solid->object.setFriction(0);
+        // Static and asleep: the world leaves its bounds alone until it is placed again.
+        solid->object.setCollisionFlags(solid->object.getCollisionFlags() |
+                                        btCollisionObject::CF_STATIC_OBJECT);
+        solid->object.setActivationState(ISLAND_SLEEPING);
         bullet_->world.addCollisionObject(&solid->object, kStaticGroup, kMoverGroup | kCastGroup);
         ++staticCount_;
     } else {

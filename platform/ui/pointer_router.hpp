@@ -29,6 +29,16 @@ public:
     // The frame's input phase.
     void deliver();
 
+    enum class Kind { Press, Move, Release };
+    struct Queued {
+        Kind kind;
+        PointerEvent event;
+    };
+    // The events waiting for the next input phase, oldest first (what a recording keeps), and
+    // their dropping (a replay puts its own in their place).
+    const std::vector<Queued>& pending() const { return queue_; }
+    void dropPending() { queue_.clear(); }
+
     bool isDown(int finger) const;
     // The object the finger pressed, while it is down.
     Object* pressedBy(int finger) const;
@@ -37,11 +47,6 @@ public:
     Object* handlerAt(Vec2 position);
 
 private:
-    enum class Kind { Press, Move, Release };
-    struct Queued {
-        Kind kind;
-        PointerEvent event;
-    };
     struct Finger {
         bool down = false;
         bool inside = false;

@@ -9,6 +9,7 @@
 
 #include "core/StaticVariables.hpp"
 #include "platform/content/reference_path.hpp"
+#include "platform/input/pad_keys.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
@@ -143,6 +144,26 @@ TEST_F(ShopScenesTest, TheKeysBrowseBuyAndSelect) {
     EXPECT_EQ(activeScene(), "VehicleSelection")
         << "the push held into it is not the next screen's";
     keys = {};
+}
+
+// The Confirm key (Enter, a gamepad's bottom face button) presses BUY or SELECT, one per press.
+TEST_F(ShopScenesTest, TheConfirmKeyBuysThenSelects) {
+    StaticVariables::TotalCoins(400);
+    open("CharacterSelection");
+    tap("Canvas/NextButton");
+    engine::BackKey& confirm = engine::padKey(engine::PadKey::Confirm);
+    auto press = [&] {
+        confirm.setHeld(true);
+        world.frames(3);
+        confirm.setHeld(false);
+        world.frames(3);
+    };
+    press();
+    EXPECT_TRUE(StaticVariables::PlayerUnlocked(1));
+    EXPECT_EQ(activeScene(), "CharacterSelection") << "one press, one button";
+    press();
+    EXPECT_EQ(StaticVariables::CurrentPlayer(), 1);
+    EXPECT_EQ(activeScene(), "VehicleSelection");
 }
 
 }  // namespace

@@ -116,6 +116,29 @@ async function change(page, before, afterShot, region) {
     }, { a: before.toString("base64"), b: afterShot.toString("base64"), r: region });
 }
 
+// Waits until the screen's pixel at (x, y) is a clear green, as the game's OK buttons are.
+async function waitForGreen(page, x, y, timeout) {
+    const until = Date.now() + timeout;
+    for (;;) {
+        const shot = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+        const [r, g, b] = await page.evaluate(async (data) => {
+            const image = new Image();
+            await new Promise((resolve) => {
+                image.onload = resolve;
+                image.src = `data:image/png;base64,${data}`;
+            });
+            const g2 = new OffscreenCanvas(1, 1).getContext("2d");
+            g2.drawImage(image, 0, 0);
+            return Array.from(g2.getImageData(0, 0, 1, 1).data.slice(0, 3));
+        }, shot.toString("base64"));
+        if (g > 140 && g > r + 50 && g > b + 50)
+            return;
+        if (Date.now() > until)
+            throw new Error(`(${x}, ${y}) never turned green: last ${r}, ${g}, ${b}`);
+        await page.waitForTimeout(250);
+    }
+}
+
 // The headless program's level lines for the same options, played twice on one data folder.
 function nativeLines(args) {
     const data = fs.mkdtempSync(path.join(os.tmpdir(), "farm-web-test-"));
@@ -171,7 +194,7 @@ test("a tap reaches a button", async () => {
     const { page, seen } = await open("?scene=Gameplay");
     // The level opens on its objective, typed out and then offered with an OK button; a tap on
     // OK closes the panel and the level begins.
-    await page.waitForTimeout(6000);
+    await waitForGreen(page, 372, 160, startTimeout);  // the button, beside its text
     const panel = { x: 180, y: 65, width: 480, height: 130 };
     const before = await page.screenshot({ path: path.join(outDir, "objective.png") });
     await page.touchscreen.tap(421, 171);

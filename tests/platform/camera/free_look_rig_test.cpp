@@ -2,6 +2,7 @@
 
 #include "platform/camera/free_look_rig.hpp"
 #include "platform/camera/heading.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "support/virtual_world.hpp"
 
 namespace {
@@ -82,6 +83,21 @@ TEST_F(FreeLookRigTest, SmoothedTurnsEaseTowardTheLookAngle) {
     EXPECT_LT(cameraHeading(), 45.0f);
     world.runSeconds(2);
     EXPECT_NEAR(cameraHeading(), 90, 0.1f);
+}
+
+TEST_F(FreeLookRigTest, ComesInFrontOfAWallBehindTheFarmerAndBackOutOnceClear) {
+    // A barn wall 1.5 m behind the farmer, who faces +z: the camera would be 4 m behind.
+    engine::Object& barn = world.createObject("Barn", scene);
+    barn.transform().setPosition({3, 3, 4 - 1.5f - 2});
+    barn.addComponent<engine::BoxCollider>().size = {10, 6, 4};
+    world.runSeconds(0.5f);
+    const engine::Vec3 at = view.transform().position();
+    EXPECT_GT(at.z, 4 - 1.5f + 0.3f) << "in front of the wall, its near plane too";
+    EXPECT_LT(engine::distance(at, rig.pivot()), rig.distance);
+    // Walked away from the barn: back to the whole distance.
+    farmer.transform().setPosition({3, 0, 20});
+    world.runSeconds(3);
+    EXPECT_NEAR(engine::distance(view.transform().position(), rig.pivot()), rig.distance, 1e-2f);
 }
 
 }  // namespace
