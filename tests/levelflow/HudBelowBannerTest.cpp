@@ -20,17 +20,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class HudBelowBanner : public testing_support::FarmScene {
 protected:
-    // As the consent screen does, ads are initialised before the farm loads, so the farm's
-    // start-up puts the banner up as it does for a player.
-    void SetUp() override {
-        scenes.loadScene("Splash");
-        frames(2);
-        ASSERT_NE(AdmobManager::Instance(), nullptr);
-        AdmobManager::Instance()->InitializeAdmob();
-        frames(30);
-        LoadingHandler::Instance()->ShowLoading("Gameplay");
-        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
-    }
+    void SetUp() override { startWithAdsFromTheSplash(); }
 
     engine::Object* banner() {
         return find(std::string(engine::ads::house_widgets::kCanvas) + "/Banners/" +
