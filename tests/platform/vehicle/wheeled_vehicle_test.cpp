@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -187,7 +186,6 @@ TEST_F(WheeledVehicleTest, HandlingTable) {
     };
     for (const Row& row : table) {
         RecordProperty(row.figure, std::to_string(row.measured));
-        std::printf("%-55s %6.2f\n", row.figure, row.measured);
         EXPECT_GE(row.measured, row.low) << row.figure;
         EXPECT_LE(row.measured, row.high) << row.figure;
     }
