@@ -198,13 +198,26 @@ void WheeledBody::control(float engineForce, float brakeForce, float steerDegree
     if (!world_)
         return;
     btRaycastVehicle& vehicle = *parts_->vehicle;
-    const float steer = steerDegrees * kDegToRad;
+    // The inner front wheel turns further than the outer one, so both roll round the point on
+    // the rear axle's line that the steering angle names, rather than scrubbing sideways.
+    const float steer = std::clamp(steerDegrees, -85.0f, 85.0f) * kDegToRad;
+    const float base = parts_->wheelBase;
+    const float halfTrack = std::fabs(parts_->spec.frontWheel.x);
+    std::array<float, 2> front{steer, steer};  // left, right
+    if (std::fabs(steer) > 1e-4f) {
+        const float radius = base / std::tan(std::fabs(steer));
+        const float sign = steer > 0 ? 1.0f : -1.0f;
+        const float inner = std::atan(base / std::max(radius - halfTrack, 0.05f));
+        const float outer = std::atan(base / (radius + halfTrack));
+        // Right (positive) turns: the right wheel is the inner one.
+        front = {sign * (steer > 0 ? outer : inner), sign * (steer > 0 ? inner : outer)};
+    }
     for (int i = 0; i < kWheels; ++i) {
-        const bool front = i < 2;
-        vehicle.applyEngineForce(front ? 0 : engineForce, i);
+        const bool isFront = i < 2;
+        vehicle.applyEngineForce(isFront ? 0 : engineForce, i);
         // Bullet brakes by at most this much impulse a step; the force is kept until the step.
         vehicle.setBrake(brakeForce, i);
-        vehicle.setSteeringValue(front ? steer : 0, i);
+        vehicle.setSteeringValue(isFront ? front[static_cast<std::size_t>(i)] : 0, i);
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(WheeledVehicleTest, HandlingTable) {
         {"top speed, m/s", top, 6.5f, 7.3f},
         {"seconds from rest to 6 m/s", toSix, 1.2f, 3.0f},
         {"stopping distance from top speed at full brake, m", stoppingDistance, 1.5f, 4.5f},
-        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.8f, 3.5f},
+        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.6f, 3.0f},
         {"turning radius at full throttle, m", fullRadius, 4.5f, 7.5f},
         {"speed held in the full-throttle turn, m/s", fullPace, 5.0f, 7.3f},
         {"most lean while driven, degrees", maxTilt, 0.0f, vehicle->maxTilt + 0.5f},
