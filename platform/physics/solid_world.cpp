@@ -352,4 +352,8 @@ bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     return touchesStatic(probe);
 }
 
+btCollisionWorld& SolidWorld::collisionWorld() {
+    return bullet_->world;
+}
+
 }  // namespace engine

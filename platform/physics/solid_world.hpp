@@ -7,6 +7,7 @@
 #include "platform/physics/shape.hpp"
 
 class btCollisionObject;
+class btCollisionWorld;
 
 namespace engine {
 
@@ -65,6 +66,10 @@ public:
     float sphereCast(Vec3 from, Vec3 to, float radius) const;
     // Whether a ball of `radius` at `centre` shares volume with a static solid.
     bool sphereOverlapsStatic(Vec3 centre, float radius) const;
+
+    // Bullet's world itself, for bodies that move themselves by sweeps through it (the walker's
+    // CharacterCapsule).
+    btCollisionWorld& collisionWorld();
 
 private:
     struct Bullet;
