@@ -68,15 +68,15 @@ public:
         m_collisionFilterMask = kStaticGroup | kMoverGroup;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &self_ && ClosestConvexResultCallback::needsCollision(proxy);
+        return proxy->m_clientObject != &self_ &&
+               ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
-        const btVector3 normal =
-            normalInWorldSpace
-                ? result.m_hitNormalLocal
-                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                      result.m_hitNormalLocal;
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
         if (normal.dot(direction_) >= 0)
             return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
@@ -402,8 +402,7 @@ void CharacterCapsule::walk(Vec3 velocity, float dt, const Gait& gait) {
         body.grounded = true;
         body.fallSpeed = 0;
     }
-    const float flattest =
-        std::cos(std::clamp(gait.maxSlope, 0.0f, 89.9f) * 3.14159265f / 180.0f);
+    const float flattest = std::cos(std::clamp(gait.maxSlope, 0.0f, 89.9f) * 3.14159265f / 180.0f);
     if (body.grounded)
         body.stride(at, move, gait, flattest);
     else
