@@ -10,15 +10,16 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/pose.hpp"
+#include "platform/physics/solid_groups.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
 namespace {
 
-// The solid world's groups (see SolidWorld): the capsule is a mover, so vehicles meet it, and
-// its sweeps meet the statics and the movers.
-constexpr int kMoverGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+// The capsule is a mover, so vehicles meet it, and its sweeps meet the statics and the movers;
+// never the wheels' ground, since the walker has a floor of its own.
+constexpr int kMoverGroup = solid_groups::kMover;
+constexpr int kStaticGroup = solid_groups::kStatic;
 
 // Kept between the capsule and whatever it stops at, so that the next sweep starts clear of it.
 constexpr float kSkin = 0.01f;
@@ -363,7 +364,7 @@ bool CharacterCapsule::attach(Object& object) {
     const float radius = std::max(
         0.5f * std::min(std::fabs(box->size.x * s.x), std::fabs(box->size.z * s.z)), 0.005f);
     const float tall = std::max(std::fabs(box->size.y * s.y), 2 * radius);
-    btCollisionWorld& world = object.world().physics().solids().collisionWorld();
+    btCollisionWorld& world = object.world().physics().solids().dynamics();
     body_ = std::make_unique<Body>(world, object, radius, tall, scale(s, box->center));
     body_->probe.setWorldTransform(
         btTransform(btQuaternion::getIdentity(), bt(pose.position) + body_->offset()));
