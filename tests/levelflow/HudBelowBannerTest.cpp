@@ -10,6 +10,7 @@
 #include "ads/AdmobManager.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "platform/ads/house_ad_screen.hpp"
+#include "ui/TopBarHandler.hpp"
 
 namespace {
 
@@ -19,17 +20,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class HudBelowBanner : public testing_support::FarmScene {
 protected:
-    // As the consent screen does, ads are initialised before the farm loads, so the farm's
-    // start-up puts the banner up as it does for a player.
-    void SetUp() override {
-        scenes.loadScene("Splash");
-        frames(2);
-        ASSERT_NE(AdmobManager::Instance(), nullptr);
-        AdmobManager::Instance()->InitializeAdmob();
-        frames(30);
-        LoadingHandler::Instance()->ShowLoading("Gameplay");
-        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
-    }
+    void SetUp() override { startWithAdsFromTheSplash(); }
 
     engine::Object* banner() {
         return find(std::string(engine::ads::house_widgets::kCanvas) + "/Banners/" +
@@ -79,6 +70,29 @@ TEST_F(HudBelowBanner, TheTopRowLaysOutBelowTheShownBannerAndGoesBackUpWhenItGoe
         const engine::Rect up = rectOf(kTopRow[i]);
         EXPECT_FLOAT_EQ(up.min.y - below[i].min.y, strip.height())
             << kTopRow[i] << " goes back up by the banner's height";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The panels that show the coin box above them: their cards stay clear of it (its + included)
+// and of the banner.
+TEST_F(HudBelowBanner, ThePanelsUnderTheCoinBoxStayClearOfItAndOfTheBanner) {
+    ASSERT_TRUE(runUntil([&] { return bannerShown(); }, 600, "the top banner"));
+    TopBarHandler::Instance()->ToggleBar(true);
+    const engine::Rect strip = world.ui().placeOf(*banner()).rect;
+    const engine::Rect coins = rectOf("PersistentManagers/TopBarCanvas/CoinBox");
+    const engine::Rect store = rectOf("PersistentManagers/TopBarCanvas/CoinBox/StoreButton");
+    for (const char* panel : {"PausePanel", "CompletePanel", "FailPanel"}) {
+        const std::string card = std::string("HUD/Panels/") + panel + "/Card";
+        object(std::string("HUD/Panels/") + panel).setActive(true);
+        const engine::Rect rect = rectOf(card);
+        EXPECT_FALSE(overlap(rect, coins)) << card << " runs under the coin box";
+        EXPECT_FALSE(overlap(rect, store)) << card << " runs under the store button";
+        EXPECT_FALSE(overlap(rect, strip)) << card << " runs under the banner";
+        object(std::string("HUD/Panels/") + panel).setActive(false);
     }
 }
 
