@@ -215,6 +215,7 @@ void sharedUniforms(const GlProgram& p, const ReferenceFrame& f) {
     glUniform1i(p.uniform("uTexture"), 0);
     glUniform1i(p.uniform("uGrain"), 1);
     glUniform1i(p.uniform("uNoise"), 1);
+    glUniform4f(p.uniform("uDim"), 0, 0, 0, 1);
 }
 
 void drawGroups(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, bool transparent) {
@@ -265,6 +266,7 @@ void drawFrame(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, int wi
     glUniform3f(gpu.sky.uniform("uGround"), sky::kGroundHaze.x, sky::kGroundHaze.y,
                 sky::kGroundHaze.z);
     glUniform4f(gpu.sky.uniform("uTint"), 1, 1, 1, 1);
+    glUniform4f(gpu.sky.uniform("uDim"), 0, 0, 0, 1);
     glUniform1i(gpu.sky.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures.noise());

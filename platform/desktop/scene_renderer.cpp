@@ -201,8 +201,10 @@ int SceneRenderer::meshIndex(const Mesh* mesh) {
 }
 
 void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
-                         const RenderSettings* settings, int width, int height, double time) {
+                         const RenderSettings* settings, int width, int height, double time,
+                         const ScreenDim& dim) {
     ++frame_;
+    dim_ = dim;
     const SceneView view = viewOf(camera, width, height);
     lighting_ = lightingOf(scene.sun, settings);
 
@@ -212,9 +214,10 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     const bool solid = camera && camera->clear == CameraClear::SolidColor;
     const Color tint = skyTint(settings);
     // Under the sky dome the sky is all ground haze, so that is what the frame starts as.
-    const Color clear = solid ? camera->clearColor
-                              : Color{sky::kGroundHaze.x * tint.r, sky::kGroundHaze.y * tint.g,
-                                      sky::kGroundHaze.z * tint.b, 1};
+    const Color clear =
+        dim.apply(solid ? camera->clearColor
+                        : Color{sky::kGroundHaze.x * tint.r, sky::kGroundHaze.y * tint.g,
+                                sky::kGroundHaze.z * tint.b, 1});
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -253,6 +256,11 @@ void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView&
     glUniform1f(program.uniform("uFogDensity"), sky::kFogDensity);
     glUniform3f(program.uniform("uCameraPosition"), view.position.x, view.position.y,
                 view.position.z);
+    setDim(program);
+}
+
+void SceneRenderer::setDim(const GlProgram& program) {
+    glUniform4f(program.uniform("uDim"), dim_.offset.x, dim_.offset.y, dim_.offset.z, dim_.scale);
 }
 
 Color SceneRenderer::skyTint(const RenderSettings* settings) {
@@ -276,6 +284,7 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
     set3("uHorizon", sky::kHorizon);
     set3("uGround", sky::kGroundHaze);
     glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    setDim(skyProgram_);
     glUniform1i(skyProgram_.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures_.noise());

@@ -10,6 +10,7 @@
 #include "platform/desktop/frame_scene.hpp"
 #include "platform/desktop/gl_program.hpp"
 #include "platform/desktop/scene_view.hpp"
+#include "platform/desktop/screen_dim.hpp"
 #include "platform/desktop/world_batch.hpp"
 
 namespace engine {
@@ -31,8 +32,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool create();
+    // `dim` is what the widgets' full-window dims do to the scene's colours (ScreenDim).
     void draw(const FrameScene& scene, const Camera* camera, const RenderSettings* settings,
-              int width, int height, double time);
+              int width, int height, double time, const ScreenDim& dim = {});
 
 private:
     struct GpuMesh {
@@ -85,6 +87,7 @@ private:
     // Index into meshes_, or -1 for a mesh that has nothing to draw.
     int meshIndex(const Mesh* mesh);
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
+    void setDim(const GlProgram& program);
     static Color skyTint(const RenderSettings* settings);
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
@@ -118,6 +121,7 @@ private:
     BlobShadows shadows_;
     WorldBatch batch_;
     SceneLighting lighting_{};
+    ScreenDim dim_;
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;
     std::uint64_t frame_ = 0;
 };

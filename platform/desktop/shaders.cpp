@@ -32,6 +32,7 @@ uniform vec3 uGroundAmbient;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
+uniform vec4 uDim;  // a dim over the whole window: colour * w + rgb
 out vec4 vShade;   // colour times light, and alpha
 out vec4 vDetail;  // grain position (xy), grain strength, haze
 out vec2 vUv;
@@ -47,7 +48,7 @@ void main() {
     vec3 toCamera = world.xyz - uCameraPosition;
     float haze = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
 #ifdef HAZE_PER_VERTEX
-    vShade = vec4(mix(iColor.rgb * light, uFogColor, haze), iColor.a);
+    vShade = vec4(mix(iColor.rgb * light, uFogColor, haze) * uDim.w + uDim.rgb, iColor.a);
 #else
     vShade = vec4(iColor.rgb * light, iColor.a);
     vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), haze);
@@ -68,6 +69,7 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 uniform sampler2D uGrain;
 uniform vec3 uFogColor;
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
 #ifdef HAZE_PER_VERTEX
@@ -80,7 +82,7 @@ void main() {
 #ifdef GRAIN
     color.rgb *= mix(1.0, 0.86 + 0.28 * texture(uGrain, vDetail.xy).r, vDetail.z);
 #endif
-    fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w), color.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w) * uDim.w + uDim.rgb, color.a);
 #endif
 }
 )";
@@ -88,6 +90,9 @@ void main() {
 // The sky: a sphere of directions drawn at the far plane behind everything. The gradient and
 // the sun's glow are worked out per vertex; a pixel only reads the clouds and looks for the
 // sun's disc. "_Rotation" turns the clouds around the vertical axis.
+//
+// Every scene shader ends with uDim, the widgets' full-window dim (ScreenDim) taken out of
+// them; where a colour is made per vertex, so is the dim.
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aDirection;
 uniform mat4 uSkyViewProjection;
@@ -97,6 +102,7 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec4 uTint;
+uniform vec4 uDim;
 out vec3 vColor;
 out vec3 vDirection;
 out vec2 vCloudUv;
@@ -108,7 +114,7 @@ void main() {
                               : mix(uHorizon, uGround, clamp(-height * 4.0, 0.0, 1.0));
     float sun = max(dot(d, -uSunDirection), 0.0);
     color += vec3(1.0, 0.92, 0.7) * pow(sun, 12.0) * 0.18;
-    vColor = color * uTint.rgb;
+    vColor = color * uTint.rgb * uDim.w + uDim.rgb;
     float angle = radians(uRotation);
     vec3 turned = vec3(cos(angle) * d.x - sin(angle) * d.z, d.y,
                        sin(angle) * d.x + cos(angle) * d.z);
@@ -127,13 +133,15 @@ in vec2 vCloudUv;
 in float vCloudCover;
 uniform vec3 uSunDirection;
 uniform sampler2D uNoise;
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
     vec3 color = vColor;
     float sun = dot(normalize(vDirection), -uSunDirection);
-    color += vec3(1.0, 0.95, 0.8) * smoothstep(0.9990, 0.9996, sun);
+    color += vec3(1.0, 0.95, 0.8) * uDim.w * smoothstep(0.9990, 0.9996, sun);
     float cover = smoothstep(0.5, 0.75, texture(uNoise, vCloudUv).r);
-    fragColor = vec4(mix(color, vec3(1.0, 1.0, 0.98), cover * vCloudCover), 1.0);
+    vec3 cloud = vec3(1.0, 1.0, 0.98) * uDim.w + uDim.rgb;
+    fragColor = vec4(mix(color, cloud, cover * vCloudCover), 1.0);
 }
 )";
 
@@ -167,11 +175,12 @@ in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 uniform float uAlphaCutoff;
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor;
     if (color.a < uAlphaCutoff) discard;
-    fragColor = vec4(mix(color.rgb, uFogColor, vFog), color.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, vFog) * uDim.w + uDim.rgb, color.a);
 }
 )";
 
