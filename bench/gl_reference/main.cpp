@@ -162,7 +162,8 @@ struct Gpu {
             if (!mesh[i].build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, variants[i]))
                 return false;
         if (!sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-            !batch.build("batch", shaders::kBatchVertex, shaders::kBatchFragment) ||
+            !batch.build("shadow spots", shaders::kBatchVertex, shaders::kBatchFragment,
+                         "#define SPOT\n") ||
             !ui.build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
             !glyphs.build("glyphs", shaders::kUiVertex, shaders::kUiFragment, "#define COVERAGE\n"))
             return false;
@@ -285,7 +286,6 @@ void drawFrame(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, int wi
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glBindTexture(GL_TEXTURE_2D, textures.softDisc());
     glBindVertexArray(gpu.shadows);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(f.shadows.size()));
     ++gpu.drawCalls;

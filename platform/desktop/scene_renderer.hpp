@@ -108,7 +108,11 @@ private:
     // By (textured ? 1 : 0) + (grain ? 2 : 0).
     GlProgram meshPrograms_[4];
     GlProgram skyProgram_;
-    GlProgram batchProgram_;
+    // How a world batch is coloured: from its texture, or (needing none) plain, as a shadow
+    // spot or as a puff.
+    enum BatchLook { kTextured, kPlain, kSpot, kPuff, kBatchLooks };
+    void useBatchProgram(BatchLook look, float alphaCutoff);
+    GlProgram batchPrograms_[kBatchLooks];
     std::vector<GpuMesh> meshes_;  // the four primitives first, then mesh files
     std::unordered_map<const Mesh*, int> fileMeshes_;
     GLuint instanceBuffer_ = 0;
@@ -121,6 +125,7 @@ private:
     BlobShadows shadows_;
     WorldBatch batch_;
     SceneLighting lighting_{};
+    const SceneView* view_ = nullptr;  // while a frame is drawn
     ScreenDim dim_;
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;
     std::uint64_t frame_ = 0;
