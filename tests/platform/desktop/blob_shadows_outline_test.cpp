@@ -28,9 +28,11 @@ TEST(BlobShadowsOutline, HoldsAllOfASpotThatShowsAndLittleMore) {
         Vec2 corners[kCorners];
         ASSERT_TRUE(BlobShadows::outline(strength, cutoff, corners)) << strength;
         for (float y = -1; y <= 1; y += 0.01f)
-            for (float x = -1; x <= 1; x += 0.01f)
-                if (BlobShadows::opacity(strength, std::sqrt(x * x + y * y)) >= cutoff)
+            for (float x = -1; x <= 1; x += 0.01f) {
+                if (BlobShadows::opacity(strength, std::sqrt(x * x + y * y)) >= cutoff) {
                     EXPECT_TRUE(inside(corners, {x, y})) << strength << " at " << x << ", " << y;
+                }
+            }
         for (const Vec2 c : corners) {
             const float reach = std::sqrt(c.x * c.x + c.y * c.y);
             EXPECT_LT(BlobShadows::opacity(strength, reach * 1.02f), cutoff) << strength;
