@@ -18,6 +18,7 @@
 #include "platform/ui/ui.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/on_screen.hpp"
 #include "support/virtual_world.hpp"
 #include "ui/LoadingHandler.hpp"
 
@@ -55,14 +56,7 @@ protected:
         tap("Screen/StartButton");
     }
 
-    std::vector<engine::Object*> roots() {
-        std::vector<engine::Object*> all;
-        if (engine::Scene* active = scenes.activeScene())
-            all = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            all.push_back(root);
-        return all;
-    }
+    std::vector<engine::Object*> roots() { return testing_support::screenRoots(world, scenes); }
     engine::Object* find(const std::string& path) {
         std::string why;
         return engine::findByPath(path, roots(), nullptr, why);

@@ -17,6 +17,7 @@
 #include "platform/prefs.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/ui.hpp"
+#include "support/on_screen.hpp"
 
 namespace frontdoor_test {
 namespace {
@@ -36,13 +37,7 @@ protected:
         return scenes.activeScene() ? scenes.activeScene()->name() : "";
     }
     engine::Object* find(const std::string& path) {
-        std::vector<engine::Object*> roots;
-        if (engine::Scene* active = scenes.activeScene())
-            roots = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            roots.push_back(root);
-        std::string why;
-        return engine::findByPath(path, roots, nullptr, why);
+        return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
         const engine::Object* o = find(path);

@@ -16,6 +16,7 @@
 #include "platform/vehicle/device_input.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/on_screen.hpp"
 #include "support/virtual_world.hpp"
 
 namespace {
@@ -33,13 +34,7 @@ protected:
         return scenes.activeScene() ? scenes.activeScene()->name() : "";
     }
     engine::Object* find(const std::string& path) {
-        std::vector<engine::Object*> roots;
-        if (engine::Scene* active = scenes.activeScene())
-            roots = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            roots.push_back(root);
-        std::string why;
-        return engine::findByPath(path, roots, nullptr, why);
+        return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
         const engine::Object* o = find(path);
