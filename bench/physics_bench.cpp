@@ -12,7 +12,7 @@
 #include "platform/object.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene.hpp"
-#include "platform/vehicle/arcade_vehicle.hpp"
+#include "platform/vehicle/wheeled_vehicle.hpp"
 #include "platform/world.hpp"
 
 namespace {
@@ -59,7 +59,7 @@ void BM_PhysicsStepGameplay(benchmark::State& state) {
         for (const auto& component : tool->components())
             if (std::strcmp(component->typeName(), "BatchTriggerHandler") == 0)
                 component->setEnabled(false);
-    auto* vehicle = tractor->getComponent<engine::ArcadeVehicle>();
+    auto* vehicle = tractor->getComponent<engine::WheeledVehicle>();
     auto* walker = farmer->getComponent<engine::Walker>();
     tractor->transform().setPosition({0, 0, 20});
     farmer->transform().setPosition({-5, 0, -5});

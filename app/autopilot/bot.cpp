@@ -10,7 +10,7 @@
 #include "platform/object.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/vehicle/arcade_vehicle.hpp"
+#include "platform/vehicle/wheeled_vehicle.hpp"
 #include "platform/world.hpp"
 
 namespace farm::autopilot {

@@ -5,7 +5,7 @@
 
 #include "platform/camera/heading.hpp"
 #include "platform/object.hpp"
-#include "platform/vehicle/arcade_vehicle.hpp"
+#include "platform/vehicle/wheeled_vehicle.hpp"
 
 namespace farm::autopilot {
 namespace {
@@ -28,16 +28,9 @@ constexpr double kBackOffSeconds = 1.5;
 // The share of the top speed used on the straight.
 constexpr float kCruiseShare = 0.6f;
 
-// The smallest circle the vehicle turns on: at low speed its turn rate fades with the speed,
-// so the radius stays that of the speed where the full rate begins.
-float smallestTurnRadius(const engine::ArcadeVehicle& vehicle) {
-    const float rate = vehicle.maxTurnRate * kDegToRad;
-    return rate > 0 ? std::max(vehicle.fullSteerSpeed, 0.5f) / rate : 1e6f;
-}
-
 }  // namespace
 
-DriveIntent Driver::toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 target,
+DriveIntent Driver::toward(const engine::WheeledVehicle& vehicle, engine::Vec3 target,
                            float stopWithin, double now) {
     const engine::Transform& place = vehicle.object().transform();
     engine::Vec3 to = target - place.position();
@@ -52,7 +45,7 @@ DriveIntent Driver::toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 ta
     // turn: no forward turn reaches it.
     const float radiusNeeded = distance / (2 * std::max(std::sin(off * kDegToRad), 1e-3f));
     const bool insideTurn = off > kStraightDegrees &&
-                            radiusNeeded < 1.15f * smallestTurnRadius(vehicle) &&
+                            radiusNeeded < 1.15f * vehicle.smallestTurnRadius() &&
                             (stopWithin <= 0 || distance > stopWithin);
     const float steerToward = std::clamp(bearing / kFullLockDegrees, -1.0f, 1.0f);
 

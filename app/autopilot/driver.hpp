@@ -2,7 +2,7 @@
 #include "platform/math.hpp"
 
 namespace engine {
-class ArcadeVehicle;
+class WheeledVehicle;
 }
 
 namespace farm::autopilot {
@@ -27,7 +27,7 @@ public:
     }
     // Toward `target`; `stopWithin` > 0 stops within that many metres of it, 0 drives on over
     // it. `now` is play time in seconds.
-    DriveIntent toward(const engine::ArcadeVehicle& vehicle, engine::Vec3 target, float stopWithin,
+    DriveIntent toward(const engine::WheeledVehicle& vehicle, engine::Vec3 target, float stopWithin,
                        double now);
 
 private:

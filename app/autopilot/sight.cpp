@@ -18,11 +18,11 @@
 #include "platform/ui/hold_button.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/vehicle/arcade_vehicle.hpp"
 #include "platform/vehicle/follow_camera.hpp"
 #include "platform/vehicle/steering_wheel.hpp"
 #include "platform/vehicle/vehicle_button.hpp"
 #include "platform/vehicle/vehicle_joystick.hpp"
+#include "platform/vehicle/wheeled_vehicle.hpp"
 #include "platform/world.hpp"
 
 namespace farm::autopilot {
@@ -268,7 +268,7 @@ std::uint32_t Eyes::kindOf(const engine::Component& c) {
     const std::uint32_t kind =
         bitIf<engine::Button>(c, kButton) | bitIf<engine::HoldButton>(c, kHold) |
         bitIf<engine::VehicleButton>(c, kPedal) | bitIf<engine::SteeringWheel>(c, kWheel) |
-        bitIf<engine::VehicleJoystick>(c, kStick) | bitIf<engine::ArcadeVehicle>(c, kVehicle) |
+        bitIf<engine::VehicleJoystick>(c, kStick) | bitIf<engine::WheeledVehicle>(c, kVehicle) |
         bitIf<engine::Walker>(c, kWalker) | bitIf<engine::FollowCamera>(c, kFollowCamera) |
         bitIf<engine::FreeLookRig>(c, kLookRig) | bitIf<engine::Label>(c, kLabel) |
         bitIf<engine::Collider>(c, kCollider) | bitIf<BatchTriggerHandler>(c, kTool);
@@ -361,7 +361,7 @@ void Eyes::findBody(Sight& sight) const {
     Body& body = sight.body;
     body = {};
     auto drives = [](const engine::Object* o) {
-        auto* vehicle = o ? o->getComponent<engine::ArcadeVehicle>() : nullptr;
+        auto* vehicle = o ? o->getComponent<engine::WheeledVehicle>() : nullptr;
         return vehicle && vehicle->isActiveAndEnabled() ? vehicle : nullptr;
     };
     auto walks = [](const engine::Object* o) {
@@ -370,7 +370,7 @@ void Eyes::findBody(Sight& sight) const {
     };
     for (const auto& ref : followCameras_)
         if (const engine::FollowCamera* camera = inPlay(ref))
-            if (engine::ArcadeVehicle* vehicle = drives(camera->target.get())) {
+            if (engine::WheeledVehicle* vehicle = drives(camera->target.get())) {
                 body.vehicle = vehicle;
                 break;
             }
@@ -383,7 +383,7 @@ void Eyes::findBody(Sight& sight) const {
                 }
     if (!body.vehicle && !body.walker) {
         for (const auto& ref : vehicles_)
-            if (engine::ArcadeVehicle* vehicle = inPlay(ref);
+            if (engine::WheeledVehicle* vehicle = inPlay(ref);
                 vehicle && vehicle->object().tag() == "Player") {
                 body.vehicle = vehicle;
                 break;

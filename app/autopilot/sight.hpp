@@ -14,7 +14,7 @@
 #include "platform/vehicle/vehicle_settings.hpp"
 
 namespace engine {
-class ArcadeVehicle;
+class WheeledVehicle;
 class Button;
 class Collider;
 class FollowCamera;
@@ -76,7 +76,7 @@ enum class BodyKind { None, Vehicle, Walker };
 // Whom the player controls: the vehicle or the walker the camera follows.
 struct Body {
     BodyKind kind = BodyKind::None;
-    engine::Ref<engine::ArcadeVehicle> vehicle;
+    engine::Ref<engine::WheeledVehicle> vehicle;
     engine::Ref<engine::Walker> walker;
     engine::Vec3 position;
     float heading = 0;  // degrees about up, 0 along +Z
@@ -160,7 +160,7 @@ private:
     Refs<engine::VehicleButton> pedals_;
     Refs<engine::SteeringWheel> wheels_;
     Refs<engine::VehicleJoystick> sticks_;
-    Refs<engine::ArcadeVehicle> vehicles_;
+    Refs<engine::WheeledVehicle> vehicles_;
     Refs<engine::Walker> walkers_;
     Refs<engine::FollowCamera> followCameras_;
     Refs<engine::FreeLookRig> lookRigs_;

@@ -15,6 +15,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_layout.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine::ads {
@@ -283,6 +284,12 @@ void HouseAdScreen::refreshBanner(const std::shared_ptr<HouseBannerView>& view) 
         if (asStrip)
             b.line->object().setActive(false);
         b.object = Ref<Object>(strip);
+        // A strip across the whole width takes that edge from the game's canvases; a smaller
+        // banner sits in a corner the game keeps its own layout around.
+        if (look.size.width == AdSize::kFullWidth && look.position == AdPosition::Top)
+            world_.ui().addEdgeCover(strip, ScreenEdge::Top);
+        else if (look.size.width == AdSize::kFullWidth && look.position == AdPosition::Bottom)
+            world_.ui().addEdgeCover(strip, ScreenEdge::Bottom);
     }
     const bool oneLine = b.line && !b.line->object().activeSelf();
     const Promotion& p = look.promotion;

@@ -9,14 +9,14 @@
 
 #include "platform/object.hpp"
 #include "platform/physics/pose.hpp"
+#include "platform/physics/solid_groups.hpp"
 
 namespace engine {
 namespace {
 
-// Statics meet movers and camera casts, never each other; movers meet statics and movers.
-constexpr int kMoverGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
-constexpr int kCastGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kMoverGroup = solid_groups::kMover;
+constexpr int kStaticGroup = solid_groups::kStatic;
+constexpr int kCastGroup = solid_groups::kCast;
 
 btVector3 bt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -70,6 +70,12 @@ struct SolidWorld::Bullet {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
+struct SolidWorld::Ground {
+    btStaticPlaneShape plane{btVector3(0, 1, 0), 0};
+    btCollisionObject object;
+    float height = 0;
+};
+
 struct SolidWorld::Static {
     WorldShape shape;
     std::unique_ptr<btCollisionShape> collision;
@@ -97,6 +103,8 @@ SolidWorld::SolidWorld() : bullet_(std::make_unique<Bullet>()) {
 }
 
 SolidWorld::~SolidWorld() {
+    if (ground_)
+        bullet_->world.removeCollisionObject(&ground_->object);
     for (auto& mover : movers_)
         if (mover)
             bullet_->world.removeRigidBody(mover->body.get());
@@ -144,7 +152,8 @@ void SolidWorld::placeStatic(std::uint32_t key, const WorldShape& shape) {
         solid->object.setCollisionFlags(solid->object.getCollisionFlags() |
                                         btCollisionObject::CF_STATIC_OBJECT);
         solid->object.setActivationState(ISLAND_SLEEPING);
-        bullet_->world.addCollisionObject(&solid->object, kStaticGroup, kMoverGroup | kCastGroup);
+        bullet_->world.addCollisionObject(&solid->object, kStaticGroup,
+                                          kMoverGroup | kCastGroup | solid_groups::kGround);
         ++staticCount_;
     } else {
         solid->object.setWorldTransform(pose);
@@ -249,7 +258,7 @@ void SolidWorld::syncMover(Mover& mover) {
         // Put there by someone else: the body follows at once, to the nearest spot where it
         // stands clear of every static solid.
         body.setWorldTransform(btTransform(bt(rotation), bt(position)));
-        moveClear(mover);
+        moveClear(body);
         body.setInterpolationWorldTransform(body.getWorldTransform());
         // The owner's move was meant from where the object was put.
         mover.wantedPosition =
@@ -279,8 +288,7 @@ bool SolidWorld::touchesStatic(btCollisionObject& probe) const {
     return contact.found;
 }
 
-void SolidWorld::moveClear(Mover& mover) {
-    btRigidBody& body = *mover.body;
+void SolidWorld::moveClear(btRigidBody& body) {
     bullet_->world.updateSingleAabb(&body);
     if (!touchesStatic(body))
         return;
@@ -318,15 +326,52 @@ void SolidWorld::step(float dt) {
     if (dt <= 0)
         return;
     stepSeconds_ = dt;
-    if (moverCount_ == 0)
+    if (moverCount_ == 0 && driven_.empty())
         return;  // statics alone never move
     for (auto& mover : movers_)
         if (mover)
             syncMover(*mover);
+    for (Driven* driven : driven_)
+        driven->beforeStep(dt);
     bullet_->world.stepSimulation(dt, 0);
     for (auto& mover : movers_)
         if (mover)
             writeBack(*mover);
+    for (Driven* driven : driven_)
+        driven->afterStep();
+}
+
+void SolidWorld::addDriven(Driven& driven) {
+    if (std::find(driven_.begin(), driven_.end(), &driven) == driven_.end())
+        driven_.push_back(&driven);
+}
+
+void SolidWorld::removeDriven(Driven& driven) {
+    driven_.erase(std::remove(driven_.begin(), driven_.end(), &driven), driven_.end());
+}
+
+btDiscreteDynamicsWorld& SolidWorld::dynamics() {
+    return bullet_->world;
+}
+
+void SolidWorld::setGround(float height) {
+    if (!ground_) {
+        ground_ = std::make_unique<Ground>();
+        ground_->object.setCollisionShape(&ground_->plane);
+        ground_->object.setFriction(0.5f);
+        ground_->object.setCollisionFlags(ground_->object.getCollisionFlags() |
+                                          btCollisionObject::CF_STATIC_OBJECT);
+        ground_->object.setActivationState(ISLAND_SLEEPING);
+    } else if (sameBits(ground_->height, height)) {
+        return;
+    } else {
+        bullet_->world.removeCollisionObject(&ground_->object);
+    }
+    ground_->height = height;
+    ground_->object.setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(0, height, 0)));
+    bullet_->world.addCollisionObject(&ground_->object, solid_groups::kGround,
+                                      kMoverGroup | solid_groups::kGround);
 }
 
 float SolidWorld::sphereCast(Vec3 from, Vec3 to, float radius) const {

@@ -7,6 +7,8 @@
 #include "platform/physics/shape.hpp"
 
 class btCollisionObject;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace engine {
 
@@ -60,6 +62,25 @@ public:
 
     void step(float dt);
 
+    // A body of its own kind (a vehicle on wheels) built on the engine's world by a neighbour
+    // in platform/physics: told before each step, to set its controls and to take up a move of
+    // its object by anyone else, and after it, to write its pose back.
+    class Driven {
+    public:
+        virtual void beforeStep(float dt) = 0;
+        virtual void afterStep() = 0;
+
+    protected:
+        ~Driven() = default;
+    };
+    void addDriven(Driven& driven);
+    void removeDriven(Driven& driven);
+    btDiscreteDynamicsWorld& dynamics();
+    // The farm's flat ground, for what rolls on wheels; there is none until one is set.
+    void setGround(float height);
+    // Moves a body just put inside a static solid to the nearest spot clear of every one.
+    void moveClear(btRigidBody& body);
+
     // How far along from `from` to `to` a ball of `radius` gets before it touches a static
     // solid: 1 when nothing is in the way.
     float sphereCast(Vec3 from, Vec3 to, float radius) const;
@@ -70,17 +91,18 @@ private:
     struct Bullet;
     struct Static;
     struct Mover;
+    struct Ground;
     void syncMover(Mover& mover);
     // Whether the object shares volume with a static solid.
     bool touchesStatic(btCollisionObject& probe) const;
-    // Moves a mover just put inside a static solid to the nearest spot clear of every one.
-    void moveClear(Mover& mover);
     void writeBack(Mover& mover);
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Static>> statics_;  // by key
     std::vector<std::unique_ptr<Mover>> movers_;    // by id
     std::vector<MoverId> freeMovers_;
+    std::vector<Driven*> driven_;
+    std::unique_ptr<Ground> ground_;
     std::size_t staticCount_ = 0;
     std::size_t moverCount_ = 0;
     float stepSeconds_ = 0.02f;

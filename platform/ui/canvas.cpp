@@ -12,7 +12,8 @@ namespace engine {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("mode", &Canvas::mode)
         .field("camera", &Canvas::camera)
-        .field("sortOrder", &Canvas::sortOrder);
+        .field("sortOrder", &Canvas::sortOrder)
+        .field("safeArea", &Canvas::safeArea);
 }
 static const Registration<Canvas> registration("Canvas");
 static const Registration<CanvasMode> modeRegistration("CanvasMode", [](auto& t) {
@@ -26,6 +27,8 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::screenRect() const {
+    if (safeArea)
+        return world().ui().safeRect();
     ScreenSize screen = world().app().screenSize();
     return {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
 }

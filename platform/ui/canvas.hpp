@@ -22,7 +22,8 @@ public:
     const char* typeName() const override { return "Canvas"; }
     // Canvas units to screen pixels: the scaler's factor, or 1 without a scaler.
     float scaleFactor() const;
-    // The whole screen, in pixels.
+    // Where the canvas lays out, in pixels: the whole screen, or with safeArea the part of it
+    // that no banner along the top or bottom edge covers.
     Rect screenRect() const;
     // Null for an overlay canvas.
     Camera* eventCamera() const;
@@ -30,6 +31,7 @@ public:
     CanvasMode mode = CanvasMode::ScreenSpaceOverlay;
     Ref<Camera> camera;
     int sortOrder = 0;
+    bool safeArea = false;
 
     void onEnable() override;
     void onDisable() override;

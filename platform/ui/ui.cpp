@@ -47,10 +47,50 @@ void Ui::removeCanvas(Canvas& canvas) {
     canvases_.remove(canvas.slot_);
 }
 
-WidgetPlace Ui::placeOf(const Object& widget) const {
+Rect Ui::screenRect() const {
     ScreenSize screen = app_.screenSize();
-    WidgetPlace place{
-        {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}}};
+    return {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+}
+
+void Ui::addEdgeCover(Object& widget, ScreenEdge edge) {
+    // Covers that have gone make room first, so the list stays as short as the live ones.
+    covers_.erase(std::remove_if(covers_.begin(), covers_.end(),
+                                 [](const EdgeCover& c) { return !c.widget; }),
+                  covers_.end());
+    covers_.push_back({Ref<Object>(widget), edge});
+}
+
+ScreenInsets Ui::edgeInsets() const {
+    ScreenInsets insets;
+    const Rect screen = screenRect();
+    for (const EdgeCover& cover : covers_) {
+        const Object* widget = cover.widget.get();
+        if (!widget || !widget->activeInHierarchy())
+            continue;
+        // A cover's own place ignores every cover, or two covers could lay each other out.
+        const Rect rect = placeFrom(*widget, false).rect;
+        if (cover.edge == ScreenEdge::Top)
+            insets.top = std::max(insets.top, screen.max.y - rect.min.y);
+        else
+            insets.bottom = std::max(insets.bottom, rect.max.y - screen.min.y);
+    }
+    return insets;
+}
+
+Rect Ui::safeRect() const {
+    const ScreenInsets insets = edgeInsets();
+    Rect rect = screenRect();
+    rect.max.y -= insets.top;
+    rect.min.y += insets.bottom;
+    return rect;
+}
+
+WidgetPlace Ui::placeOf(const Object& widget) const {
+    return placeFrom(widget, true);
+}
+
+WidgetPlace Ui::placeFrom(const Object& widget, bool clearOfCovers) const {
+    WidgetPlace place{screenRect()};
     // The chain from the widget up to its root canvas, then laid out top down.
     std::array<const Object*, kMaxDepth> chain{};
     std::size_t depth = 0;
@@ -67,6 +107,8 @@ WidgetPlace Ui::placeOf(const Object& widget) const {
     if (!place.canvas)
         return place;
     place.scale = place.canvas->scaleFactor();
+    if (clearOfCovers && place.canvas->safeArea)
+        place.rect = safeRect();
     for (std::size_t i = rootAt; i-- > 0;)
         place.rect = placeIn(*chain[i], place.rect, place.scale);
     return place;

@@ -5,6 +5,7 @@
 
 #include "platform/app/live_list.hpp"
 #include "platform/math.hpp"
+#include "platform/ref.hpp"
 #include "platform/ui/glyph_metrics.hpp"
 #include "platform/ui/pointer_router.hpp"
 #include "platform/ui/rect.hpp"
@@ -14,6 +15,16 @@ namespace engine {
 class App;
 class Canvas;
 class Object;
+
+// The edge of the screen a cover (a banner ad) sits along.
+enum class ScreenEdge { Top, Bottom };
+
+// How much of the screen's top and bottom the shown covers take, in pixels.
+struct ScreenInsets {
+    float top = 0;
+    float bottom = 0;
+    friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
 
 struct WidgetPlace {
     Rect rect;                 // screen pixels
@@ -39,6 +50,15 @@ public:
     // parent. Null when the point is over no widget.
     Object* raycast(Vec2 screen);
 
+    // A widget drawn along an edge of the screen over every canvas (a banner ad). While it is
+    // shown, canvases marked safeArea lay out in the rest of the screen, so what the player
+    // needs to read or press is not hidden under it.
+    void addEdgeCover(Object& widget, ScreenEdge edge);
+    // What the shown covers take of the screen; nothing when none is shown.
+    ScreenInsets edgeInsets() const;
+    // The whole screen less the edge insets.
+    Rect safeRect() const;
+
     const GlyphMetrics& glyphMetrics() const { return *metrics_; }
     // The backend's real font metrics; null goes back to the fixed headless ones.
     void setGlyphMetrics(const GlyphMetrics* metrics) { metrics_ = metrics ? metrics : &fixed_; }
@@ -48,11 +68,19 @@ public:
     std::size_t canvasCount() const { return canvases_.size(); }
 
 private:
+    struct EdgeCover {
+        Ref<Object> widget;
+        ScreenEdge edge = ScreenEdge::Top;
+    };
+
+    Rect screenRect() const;
+    WidgetPlace placeFrom(const Object& widget, bool clearOfCovers) const;
     Object* hitTest(Object& node, const Rect& parent, float scale, Vec2 point, bool isRoot) const;
 
     const App& app_;
     LiveList<Canvas> canvases_;
     std::vector<std::pair<Canvas*, std::size_t>> sorted_;  // scratch for raycast
+    std::vector<EdgeCover> covers_;
     FixedGlyphMetrics fixed_;
     const GlyphMetrics* metrics_ = &fixed_;
     PointerRouter router_;

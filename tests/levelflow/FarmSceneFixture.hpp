@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdmobManager.hpp"
 #include "levelflow/Controller.hpp"
 #include "levelflow/GameManager.hpp"
 #include "platform/content/reference_path.hpp"
@@ -35,6 +36,18 @@ protected:
         scenes.loadScene("Splash");
         frames(2);
         ASSERT_NE(LoadingHandler::Instance(), nullptr) << "the splash makes the loading screen";
+        LoadingHandler::Instance()->ShowLoading("Gameplay");
+        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
+    }
+
+    // As above, with ads initialised first as the consent screen does, so the farm's start-up
+    // puts the banner up and the panels' ads show as they do for a player.
+    void startWithAdsFromTheSplash() {
+        scenes.loadScene("Splash");
+        frames(2);
+        ASSERT_NE(AdmobManager::Instance(), nullptr) << "the splash makes the ad manager";
+        AdmobManager::Instance()->InitializeAdmob();
+        frames(30);
         LoadingHandler::Instance()->ShowLoading("Gameplay");
         runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
     }
