@@ -18,6 +18,7 @@
 #include "platform/scene.hpp"
 #include "platform/ui/ui.hpp"
 #include "support/on_screen.hpp"
+#include "support/run_until.hpp"
 
 namespace frontdoor_test {
 namespace {
@@ -25,23 +26,14 @@ namespace {
 class ShippedFrontDoor : public ::testing::Test {
 protected:
     bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            world.runFrame();
-        }
-        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
-        return false;
+        return testing_support::runFramesUntil(world, done, maxFrames, what);
     }
-    std::string sceneName() const {
-        return scenes.activeScene() ? scenes.activeScene()->name() : "";
-    }
+    std::string sceneName() const { return testing_support::activeSceneName(scenes); }
     engine::Object* find(const std::string& path) {
         return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
-        const engine::Object* o = find(path);
-        return o && o->activeInHierarchy();
+        return testing_support::shownOnScreen(world, scenes, path);
     }
     // Shown, and a finger on its middle would press it.
     bool reachable(const std::string& path) {

@@ -30,15 +30,12 @@ protected:
         world.frames(2);
         ASSERT_EQ(activeScene(), scene);
     }
-    std::string activeScene() const {
-        return scenes.activeScene() ? scenes.activeScene()->name() : "";
-    }
+    std::string activeScene() const { return testing_support::activeSceneName(scenes); }
     engine::Object* find(const std::string& path) {
         return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
-        const engine::Object* o = find(path);
-        return o && o->activeInHierarchy();
+        return testing_support::shownOnScreen(world, scenes, path);
     }
     std::string text(const std::string& path) {
         engine::Object* o = find(path);

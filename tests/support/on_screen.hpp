@@ -28,4 +28,16 @@ inline engine::Object* findOnScreen(engine::World& world, const engine::SceneMan
     return engine::findByPath(path, screenRoots(world, scenes), nullptr, why);
 }
 
+// Found there, and shown (active with all its parents).
+inline bool shownOnScreen(engine::World& world, const engine::SceneManager& scenes,
+                          const std::string& path) {
+    const engine::Object* found = findOnScreen(world, scenes, path);
+    return found && found->activeInHierarchy();
+}
+
+// The active scene's name, or "" between scenes.
+inline std::string activeSceneName(const engine::SceneManager& scenes) {
+    return scenes.activeScene() ? scenes.activeScene()->name() : "";
+}
+
 }  // namespace testing_support
