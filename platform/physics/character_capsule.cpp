@@ -32,6 +32,8 @@ constexpr float kTerminalSpeed = 30;
 // How far beside and above an edge the probe for the face behind it starts.
 constexpr float kEdgeProbeOut = 0.02f;
 constexpr float kEdgeProbeUp = 0.05f;
+// Below this much of the way into a surface, a move only grazes it.
+constexpr float kGrazing = 1e-3f;
 
 btVector3 bt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -64,7 +66,7 @@ struct Hit {
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self)
-        : ClosestConvexResultCallback(from, to), self_(self), direction_(to - from) {
+        : ClosestConvexResultCallback(from, to), self_(self), direction_((to - from).normalized()) {
         m_collisionFilterGroup = kMoverGroup;
         m_collisionFilterMask = kStaticGroup | kMoverGroup;
     }
@@ -78,7 +80,7 @@ public:
                                      ? result.m_hitNormalLocal
                                      : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                            result.m_hitNormalLocal;
-        if (normal.dot(direction_) >= 0)
+        if (normal.dot(direction_) > -kGrazing)
             return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }

@@ -60,6 +60,32 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The nearest static in a cast ball's way. One the ball already touches and goes along or away
+// from is not in the way: a camera passing a wall close beside the farmer stays out.
+class CastCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    CastCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction_((to - from).normalized()) {
+        m_collisionFilterGroup = kCastGroup;
+        m_collisionFilterMask = kStaticGroup;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        if (normal.dot(direction_) > -kGrazing)
+            return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    // Below this much of the way into the surface, a move only grazes it.
+    static constexpr float kGrazing = 1e-3f;
+    btVector3 direction_;
+};
+
 }  // namespace
 
 struct SolidWorld::Bullet {
@@ -378,9 +404,7 @@ float SolidWorld::sphereCast(Vec3 from, Vec3 to, float radius) const {
     if (staticCount_ == 0 || sameBits(from, to))
         return 1;
     btSphereShape ball(atLeast(radius));
-    btCollisionWorld::ClosestConvexResultCallback hit(bt(from), bt(to));
-    hit.m_collisionFilterGroup = kCastGroup;
-    hit.m_collisionFilterMask = kStaticGroup;
+    CastCallback hit(bt(from), bt(to));
     const btQuaternion still = btQuaternion::getIdentity();
     bullet_->world.convexSweepTest(&ball, btTransform(still, bt(from)), btTransform(still, bt(to)),
                                    hit);
