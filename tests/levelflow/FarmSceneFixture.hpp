@@ -19,6 +19,8 @@
 #include "platform/ui/ui.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/on_screen.hpp"
+#include "support/run_until.hpp"
 #include "support/virtual_world.hpp"
 #include "ui/LoadingHandler.hpp"
 
@@ -68,14 +70,7 @@ protected:
         tap("Screen/StartButton");
     }
 
-    std::vector<engine::Object*> roots() {
-        std::vector<engine::Object*> all;
-        if (engine::Scene* active = scenes.activeScene())
-            all = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            all.push_back(root);
-        return all;
-    }
+    std::vector<engine::Object*> roots() { return testing_support::screenRoots(world, scenes); }
     engine::Object* find(const std::string& path) {
         std::string why;
         return engine::findByPath(path, roots(), nullptr, why);
@@ -97,13 +92,7 @@ protected:
     void frames(int n) { world.frames(n); }
     // Runs frames until `done`; false (with a failure naming `what`) when it never happens.
     bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            world.runFrame();
-        }
-        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
-        return done();
+        return testing_support::runFramesUntil(world, done, maxFrames, what);
     }
     // The gameplay scene is up, past its loading screen, and the level's first task has begun.
     bool atCurrentLevel() {

@@ -27,9 +27,10 @@ protected:
     // Waits for the card to allow closing and closes it; a rewarded one is watched until it has
     // paid, since closing it early forgoes the reward.
     void closeTheAd(bool rewarded = false) {
-        if (rewarded)
+        if (rewarded) {
             ASSERT_TRUE(runUntil([&] { return text(adPath(w::kCountdown)) == w::kRewardEarned; },
                                  3600, "the reward"));
+        }
         ASSERT_TRUE(runUntil([&] { return shown(adPath(w::kClose)); }, 1800, "the ad's CLOSE"));
         tap(adPath(w::kClose));
         ASSERT_FALSE(adShown());
