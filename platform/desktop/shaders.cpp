@@ -9,9 +9,10 @@ namespace engine::shaders {
 // ground plane is a grid for it). A pixel only reads its texture (in the TEXTURED variant: most
 // of the farm is plain colour) and, on ground-like shapes (the GRAIN variant), the grain that
 // keeps fields and lawns from looking flat. Both only scale the colour, and the haze after them
-// is linear in it, so the vertex hands over the colour already scaled for the haze (vScale) and
-// what the haze adds (vAdd): a pixel is vScale times its texture and grain, plus vAdd. With
-// neither, that is the same all over a triangle, and so is the dim.
+// is linear in it, so the vertex hands over the colour already scaled for the haze (vScale): a
+// pixel is vScale times its texture and grain, plus the haze's colour times the haze. With
+// neither, that is the same all over a triangle, and so is the dim. Every value handed over
+// costs each pixel, so they are packed tight.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,14 +33,13 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec4 uDim;  // a dim over the whole window: colour * w + rgb
 out vec4 vScale;  // colour times light, kept from the haze; and alpha
-#if defined(TEXTURED) || defined(GRAIN)
-out vec3 vAdd;  // the haze's and the dim's own colour
-#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
 #ifdef GRAIN
-out vec4 vGrain;  // grain position (xy); the grain's scale at its darkest (z) and per unit (w)
+out vec4 vDetail;  // grain position (xy), grain strength, haze
+#elif defined(TEXTURED)
+out float vHaze;
 #endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -55,7 +55,6 @@ void main() {
     vec3 shade = iColor.rgb * light;
 #if defined(TEXTURED) || defined(GRAIN)
     vScale = vec4(shade * (1.0 - haze), iColor.a);
-    vAdd = uFogColor * haze;
 #else
     vScale = vec4(min(mix(shade, uFogColor, haze), 1.0) * uDim.w + uDim.rgb, iColor.a);
 #endif
@@ -63,9 +62,9 @@ void main() {
     vUv = aUv * iUv.zw + iUv.xy;
 #endif
 #ifdef GRAIN
-    // Where the shape faces up, the colour is scaled by 0.86 to 1.14 as the grain goes 0 to 1.
-    float grain = smoothstep(0.6, 0.95, n.y);
-    vGrain = vec4(world.xz * 0.045, 1.0 - 0.14 * grain, 0.28 * grain);
+    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), haze);
+#elif defined(TEXTURED)
+    vHaze = haze;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -74,18 +73,19 @@ void main() {
 const char* const kMeshFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vScale;
-#if defined(TEXTURED) || defined(GRAIN)
-in vec3 vAdd;
-#endif
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
 #ifdef GRAIN
-in vec4 vGrain;
+in vec4 vDetail;
+#define vHaze vDetail.w
+#elif defined(TEXTURED)
+in float vHaze;
 #endif
 uniform sampler2D uTexture;
 uniform sampler2D uGrain;
-uniform highp vec4 uDim;  // shared with the vertex shader, so as precise
+uniform highp vec3 uFogColor;  // shared with the vertex shader, so as precise
+uniform highp vec4 uDim;
 out vec4 fragColor;
 void main() {
 #if defined(TEXTURED) || defined(GRAIN)
@@ -94,9 +94,10 @@ void main() {
     color *= texture(uTexture, vUv);
 #endif
 #ifdef GRAIN
-    color.rgb *= vGrain.z + vGrain.w * texture(uGrain, vGrain.xy).r;
+    // Where the shape faces up, the colour is scaled by 0.86 to 1.14 as the grain goes 0 to 1.
+    color.rgb *= 1.0 + vDetail.z * (0.28 * texture(uGrain, vDetail.xy).r - 0.14);
 #endif
-    fragColor = vec4(min(color.rgb + vAdd, 1.0) * uDim.w + uDim.rgb, color.a);
+    fragColor = vec4(min(color.rgb + uFogColor * vHaze, 1.0) * uDim.w + uDim.rgb, color.a);
 #else
     fragColor = vScale;
 #endif

@@ -65,20 +65,24 @@ GLuint makeNoise() {
     return TextureCache::upload(pixels.data(), kSize, kSize, true);
 }
 
+// Four equal channels although one is read: software GL has a fast way of filtering four 8-bit
+// channels that a single one does not get.
 GLuint makeGrain() {
     constexpr int kSize = 64;
-    std::vector<unsigned char> pixels(kSize * kSize);
+    std::vector<unsigned char> pixels(kSize * kSize * 4);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            pixels[static_cast<std::size_t>(y * kSize + x)] = static_cast<unsigned char>(
+        for (int x = 0; x < kSize; ++x) {
+            const auto value = static_cast<unsigned char>(
                 fbm(static_cast<float>(x) / kSize, static_cast<float>(y) / kSize, 8, 2, 11) *
                 255.0f);
+            auto* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = p[3] = value;
+        }
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -10,6 +10,7 @@
 #include "ads/AdmobManager.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "platform/ads/house_ad_screen.hpp"
+#include "platform/app/app.hpp"
 #include "ui/TopBarHandler.hpp"
 
 namespace {
@@ -82,17 +83,24 @@ namespace {
 TEST_F(HudBelowBanner, ThePanelsUnderTheCoinBoxStayClearOfItAndOfTheBanner) {
     ASSERT_TRUE(runUntil([&] { return bannerShown(); }, 600, "the top banner"));
     TopBarHandler::Instance()->ToggleBar(true);
-    const engine::Rect strip = world.ui().placeOf(*banner()).rect;
-    const engine::Rect coins = rectOf("PersistentManagers/TopBarCanvas/CoinBox");
-    const engine::Rect store = rectOf("PersistentManagers/TopBarCanvas/CoinBox/StoreButton");
-    for (const char* panel : {"PausePanel", "CompletePanel", "FailPanel"}) {
-        const std::string card = std::string("HUD/Panels/") + panel + "/Card";
-        object(std::string("HUD/Panels/") + panel).setActive(true);
-        const engine::Rect rect = rectOf(card);
-        EXPECT_FALSE(overlap(rect, coins)) << card << " runs under the coin box";
-        EXPECT_FALSE(overlap(rect, store)) << card << " runs under the store button";
-        EXPECT_FALSE(overlap(rect, strip)) << card << " runs under the banner";
-        object(std::string("HUD/Panels/") + panel).setActive(false);
+    // The desktop's window and a phone held sideways.
+    for (const engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, {844, 390}}) {
+        world.app().setScreenSize(screen);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        const engine::Rect strip = world.ui().placeOf(*banner()).rect;
+        const engine::Rect coins = rectOf("PersistentManagers/TopBarCanvas/CoinBox");
+        const engine::Rect store = rectOf("PersistentManagers/TopBarCanvas/CoinBox/StoreButton");
+        for (const char* panel : {"PausePanel", "CompletePanel", "FailPanel"}) {
+            const std::string card = std::string("HUD/Panels/") + panel + "/Card";
+            object(std::string("HUD/Panels/") + panel).setActive(true);
+            const engine::Rect rect = rectOf(card);
+            EXPECT_FALSE(overlap(rect, coins)) << card << " runs under the coin box at " << size;
+            EXPECT_FALSE(overlap(rect, store))
+                << card << " runs under the store button at " << size;
+            EXPECT_FALSE(overlap(rect, strip)) << card << " runs under the banner at " << size;
+            EXPECT_GE(rect.min.y, 0) << card << " runs off the screen at " << size;
+            object(std::string("HUD/Panels/") + panel).setActive(false);
+        }
     }
 }
 
