@@ -34,17 +34,17 @@ ClearView::Line ClearView::lifted(Vec3 watched, Vec3 way, float degrees) const {
 
 bool ClearView::spotAt(const SolidWorld& solids, const Line& line, float along, Vec3& spot) const {
     const Vec3 onLine = line.from + line.direction * along;
-    spot = solids.pushSphereOutOfStatics(onLine, radius);
+    spot = solids.pushCameraOut(onLine, radius, line.from);
     // Not pushed, it sinks into nothing; and the line itself was cast clear.
     if (spot.x == onLine.x && spot.y == onLine.y && spot.z == onLine.z)
         return true;
-    if (solids.sphereOverlapsStatic(spot, radius))
+    if (solids.cameraOverlaps(spot, radius, line.from))
         return false;
     // A spot slid off the line needs its own look at the watched point.
     // Slid in nearer than the least distance from a spot beyond it: a rise does better.
     if (along >= minDistance && length(spot - line.from) < minDistance)
         return false;
-    return solids.sphereCast(line.from, spot, sightRadius) >= 1.0f;
+    return solids.cameraCast(line.from, spot, sightRadius) >= 1.0f;
 }
 
 float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float most,
@@ -55,7 +55,7 @@ float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float
     float clear = -1;
     // Where the camera's own ball first meets a solid on its way out is clear as a rule.
     const float touch =
-        most * solids.sphereCast(line.from, line.from + line.direction * most, radius);
+        most * solids.cameraCast(line.from, line.from + line.direction * most, radius);
     if (touch > kSearchStep && spotAt(solids, line, touch, spot)) {
         clear = touch;
     } else {
@@ -87,7 +87,7 @@ float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float
 
 float ClearView::farthestInSight(const SolidWorld& solids, const Line& line, Vec3& spot) const {
     const Vec3 end = line.from + line.direction * line.length;
-    const float open = line.length * solids.sphereCast(line.from, end, sightRadius);
+    const float open = line.length * solids.cameraCast(line.from, end, sightRadius);
     return farthestClear(solids, line, open, spot);
 }
 
@@ -119,7 +119,9 @@ Vec3 ClearView::place(const SolidWorld& solids, Vec3 watched, Vec3 wanted, float
     if (lift_ > 0 && settledFor_ >= easeOutDelay && !first) {
         const float lower = std::max(0.0f, lift_ - lowerSpeed * step);
         Vec3 at;
-        if (farthestInSight(solids, lifted(watched, way, lower), at) >= minDistance)
+        // Only as far down as keeps it where it is: lowering must not bring it in.
+        const float keep = std::max(minDistance, reach_ - kSmallPull);
+        if (farthestInSight(solids, lifted(watched, way, lower), at) >= keep)
             lift_ = lower;
     }
     Line line = lifted(watched, way, lift_);
