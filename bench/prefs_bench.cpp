@@ -29,8 +29,9 @@ struct PrefsBed {
         for (const char* key : {"Music", "Sound", "Sensitivity"})
             store->setFloat(key, 0.5f);
         for (int i = 0; i < 10; ++i) {
-            store->setInt("PlayerUnlocked" + std::to_string(i), 1);
-            store->setInt("VehicleUnlocked" + std::to_string(i), 1);
+            const std::string index = std::to_string(i);
+            store->setInt("PlayerUnlocked" + index, 1);
+            store->setInt("VehicleUnlocked" + index, 1);
         }
         previous = engine::Prefs::setStore(store.get());
     }

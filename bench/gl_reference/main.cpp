@@ -162,7 +162,8 @@ struct Gpu {
             if (!mesh[i].build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, variants[i]))
                 return false;
         if (!sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-            !batch.build("batch", shaders::kBatchVertex, shaders::kBatchFragment) ||
+            !batch.build("shadow spots", shaders::kBatchVertex, shaders::kBatchFragment,
+                         "#define SPOT\n") ||
             !ui.build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
             !glyphs.build("glyphs", shaders::kUiVertex, shaders::kUiFragment, "#define COVERAGE\n"))
             return false;
@@ -215,6 +216,7 @@ void sharedUniforms(const GlProgram& p, const ReferenceFrame& f) {
     glUniform1i(p.uniform("uTexture"), 0);
     glUniform1i(p.uniform("uGrain"), 1);
     glUniform1i(p.uniform("uNoise"), 1);
+    glUniform4f(p.uniform("uDim"), 0, 0, 0, 1);
 }
 
 void drawGroups(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, bool transparent) {
@@ -265,6 +267,7 @@ void drawFrame(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, int wi
     glUniform3f(gpu.sky.uniform("uGround"), sky::kGroundHaze.x, sky::kGroundHaze.y,
                 sky::kGroundHaze.z);
     glUniform4f(gpu.sky.uniform("uTint"), 1, 1, 1, 1);
+    glUniform4f(gpu.sky.uniform("uDim"), 0, 0, 0, 1);
     glUniform1i(gpu.sky.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures.noise());
@@ -283,7 +286,6 @@ void drawFrame(Gpu& gpu, TextureCache& textures, const ReferenceFrame& f, int wi
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glBindTexture(GL_TEXTURE_2D, textures.softDisc());
     glBindVertexArray(gpu.shadows);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(f.shadows.size()));
     ++gpu.drawCalls;

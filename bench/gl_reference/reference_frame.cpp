@@ -158,13 +158,23 @@ void takeShapes(ReferenceFrame& frame, const FrameScene& scene, const SceneView&
     });
     for (const auto& g : groups)
         frame.groups.push_back(g.second);
+    // Each spot as the polygon around the part of it that shows, as the game draws it.
     constexpr float kGround = 0.03f;
-    for (const BlobShadows::Spot& s : shadows.spots(frame.sunDirection))
-        push(frame.shadows, {s.x - s.radiusX, kGround, s.z - s.radiusZ},
-             {s.x + s.radiusX, kGround, s.z - s.radiusZ},
-             {s.x + s.radiusX, kGround, s.z + s.radiusZ},
-             {s.x - s.radiusX, kGround, s.z + s.radiusZ}, {0, 0}, {1, 1},
-             {0.06f, 0.09f, 0.04f, s.strength});
+    constexpr int kCorners = BlobShadows::kOutlineCorners;
+    Vec2 outline[kCorners];
+    const std::uint8_t rgba[4] = {toByte(0.06f), toByte(0.09f), toByte(0.04f), 0};
+    for (const BlobShadows::Spot& s : shadows.spots(frame.sunDirection)) {
+        if (!BlobShadows::outline(s.strength, 0.06f, outline))
+            continue;
+        auto at = [&](int i) {
+            const Vec2 c = outline[i];
+            frame.shadows.push_back({{s.x + c.x * s.radiusX, kGround, s.z + c.y * s.radiusZ},
+                                     {(c.x + 1) / 2, (c.y + 1) / 2},
+                                     {rgba[0], rgba[1], rgba[2], toByte(s.strength)}});
+        };
+        for (int i = 1; i + 1 < kCorners; ++i)
+            at(0), at(i), at(i + 1);
+    }
 }
 
 // Every shown image as a quad, every shown label as its glyphs: what the HUD puts on screen.

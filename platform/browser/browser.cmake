@@ -42,9 +42,15 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The page's program: its own main, the autopilot, and the packed content and fonts
 # (build/web/farm.data, loaded by the page before the program starts).
+# The address options' parser (CLI11, slow to compile) is compiled once, for the page and for its
+# tests.
+add_library(farm_page_options STATIC ${CMAKE_SOURCE_DIR}/app/browser/page_options.cpp)
+target_link_libraries(farm_page_options PUBLIC farm_engine)
+target_compile_options(farm_page_options PRIVATE ${FARM_BROWSER_FLAGS})
 farm_sources(PAGE_SOURCES app/browser app/autopilot)
+list(FILTER PAGE_SOURCES EXCLUDE REGEX "/app/browser/page_options\\.cpp$")
 add_executable(farm_web ${PAGE_SOURCES})
-target_link_libraries(farm_web PRIVATE farm_game farm_browser)
+target_link_libraries(farm_web PRIVATE farm_game farm_browser farm_page_options)
 farm_link_whole(farm_web)
 target_compile_options(farm_web PRIVATE ${FARM_BROWSER_FLAGS})
 set(FARM_FONTS /usr/share/fonts/truetype/dejavu)
@@ -70,12 +76,15 @@ if(FARM_TESTS)
   target_compile_options(farm_browser_gtest PRIVATE -fexceptions -w)
   file(GLOB_RECURSE BROWSER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/browser/*.cpp)
   # The page's address options are parsed by the program's own code, tested here too.
-  add_executable(farm_browser_tests ${BROWSER_TESTS} ${CMAKE_SOURCE_DIR}/app/browser/page_options.cpp
-                 ${GTEST_SOURCE}/src/gtest_main.cc)
-  target_link_libraries(farm_browser_tests PRIVATE farm_browser farm_browser_gtest)
+  add_executable(farm_browser_tests ${BROWSER_TESTS} ${GTEST_SOURCE}/src/gtest_main.cc)
+  target_link_libraries(farm_browser_tests PRIVATE farm_browser farm_page_options farm_browser_gtest)
   target_include_directories(farm_browser_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(farm_browser_tests PRIVATE ${FARM_BROWSER_FLAGS})
-  target_link_options(farm_browser_tests PRIVATE ${FARM_BROWSER_LINK}
+  # Its code is compiled as the page's is; the link leaves out the whole-program optimisation,
+  # which is for what the page downloads and costs the test most of its build.
+  target_link_options(farm_browser_tests PRIVATE ${FARM_BROWSER_LINK} -O1
       -sENVIRONMENT=node -sNODERAWFS=0
       "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tests/platform/browser/local_storage_stand_in.js")
 endif()
+
+include(${CMAKE_SOURCE_DIR}/cmake/precompiled_headers.cmake)

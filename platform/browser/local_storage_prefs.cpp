@@ -187,33 +187,6 @@ std::unique_ptr<PrefStore> LocalStoragePrefStore::open() {
     return std::unique_ptr<PrefStore>(new LocalStoragePrefStore(std::move(loaded)));
 }
 
-std::optional<std::int32_t> LocalStoragePrefStore::getInt(std::string_view key) const {
-    return memory_.getInt(key);
-}
-
-std::optional<float> LocalStoragePrefStore::getFloat(std::string_view key) const {
-    return memory_.getFloat(key);
-}
-
-bool LocalStoragePrefStore::hasKey(std::string_view key) const {
-    return memory_.hasKey(key);
-}
-
-// Memory first: when the browser refuses the value, this visit still goes on with it.
-void LocalStoragePrefStore::setInt(std::string_view key, std::int32_t value) {
-    memory_.setInt(key, value);
-    write(key, value);
-}
-
-void LocalStoragePrefStore::setFloat(std::string_view key, float value) {
-    memory_.setFloat(key, value);
-    write(key, value);
-}
-
-std::vector<PrefStore::Entry> LocalStoragePrefStore::entries() const {
-    return memory_.entries();
-}
-
 void LocalStoragePrefStore::write(std::string_view key, const Value& value) {
     const std::string storageKey = std::string(kPrefix) + std::string(key);
     const std::string text = encodePrefText(value);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs.hpp"
+#include "platform/write_through_prefs.hpp"
 
 namespace engine {
 
@@ -21,25 +21,17 @@ std::optional<PrefStore::Value> decodePrefText(std::string_view text);
 // line and its key starts on its default; when localStorage cannot be used at all (a private
 // window that refuses it, storage turned off) the preferences live in memory for this visit,
 // and one error line says so.
-class LocalStoragePrefStore final : public PrefStore {
+class LocalStoragePrefStore final : public WriteThroughPrefStore {
 public:
     static constexpr std::string_view kPrefix = "farm.prefs/";
     static constexpr std::string_view kSetAsidePrefix = "farm.prefs-damaged/";
 
     static std::unique_ptr<PrefStore> open();
 
-    std::optional<std::int32_t> getInt(std::string_view key) const override;
-    std::optional<float> getFloat(std::string_view key) const override;
-    bool hasKey(std::string_view key) const override;
-    void setInt(std::string_view key, std::int32_t value) override;
-    void setFloat(std::string_view key, float value) override;
-    std::vector<Entry> entries() const override;
-
 private:
-    explicit LocalStoragePrefStore(MemoryPrefStore loaded) : memory_(std::move(loaded)) {}
-    void write(std::string_view key, const Value& value);
-
-    MemoryPrefStore memory_;
+    explicit LocalStoragePrefStore(MemoryPrefStore loaded)
+        : WriteThroughPrefStore(std::move(loaded)) {}
+    void write(std::string_view key, const Value& value) override;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/anim/animator.hpp"
 #include "platform/camera/heading.hpp"
@@ -11,6 +13,28 @@
 #include "platform/world.hpp"
 
 namespace engine {
+namespace {
+
+std::string number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+std::string stepHeightProblem(const float& height) {
+    if (std::isfinite(height) && height >= 0)
+        return {};
+    return "a walker's stepHeight must be a finite length of 0 or more, found " + number(height);
+}
+
+std::string maxSlopeProblem(const float& degrees) {
+    if (std::isfinite(degrees) && degrees >= 0 && degrees < 90)
+        return {};
+    return "a walker's maxSlope must be an angle from 0 up to, not including, 90 degrees, found " +
+           number(degrees);
+}
+
+}  // namespace
 
 void Walker::setMoveInput(Vec2 input) {
     moveInput_ = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.y, -1.0f, 1.0f)};
@@ -81,7 +105,7 @@ void Walker::update() {
     velocity_ = velocity;
 
     Transform& transform = object().transform();
-    if (!body_.attached() && !body_.attach(object(), MoverShape::Kind::Capsule, mass)) {
+    if (!body_.attached() && !body_.attach(object())) {
         Vec3 position = transform.position() + velocity * dt;
         position.y = groundHeight;
         transform.setPosition(position);
@@ -94,11 +118,8 @@ void Walker::fixedUpdate() {
     // A solid walker goes where the solid world lets it, one physics step at a time.
     if (!body_.attached())
         return;
-    const Transform& transform = object().transform();
     const auto dt = static_cast<float>(world().time().fixedDeltaTime);
-    Vec3 position = transform.position() + velocity_ * dt;
-    position.y = groundHeight;
-    body_.move(position, transform.rotation());
+    body_.walk(velocity_, dt, {stepHeight, maxSlope, groundHeight});
 }
 
 void Walker::describe(TypeBuilder<Walker>& t) {
@@ -107,7 +128,10 @@ void Walker::describe(TypeBuilder<Walker>& t) {
         .field("runSpeed", &Walker::runSpeed)
         .field("turnSpeed", &Walker::turnSpeed)
         .field("groundHeight", &Walker::groundHeight)
-        .field("mass", &Walker::mass)
+        .field("stepHeight", &Walker::stepHeight)
+        .check(stepHeightProblem)
+        .field("maxSlope", &Walker::maxSlope)
+        .check(maxSlopeProblem)
         .field("walkSet", &Walker::walkSet)
         .field("runSet", &Walker::runSet)
         .field("paceParameter", &Walker::paceParameter)

@@ -4,7 +4,7 @@
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/math.hpp"
-#include "platform/physics/solid_mover.hpp"
+#include "platform/physics/character_capsule.hpp"
 #include "platform/ref.hpp"
 
 namespace engine {
@@ -18,8 +18,11 @@ class Object;
 // standing, 1 walking, 2 running.
 //
 // With a solid box collider of its own the walker is an upright capsule in the solid world
-// (fitted inside the box): it cannot pass through buildings, fences or trees and slides along
-// them; it then moves on the physics steps. Without one it moves its object on each update.
+// (fitted inside the box, see CharacterCapsule), moved on the physics steps: it cannot pass
+// through buildings, fences or trees and slides along them, climbs steps up to `stepHeight` and
+// slopes up to `maxSlope`, keeps to the ground going down them, and falls off anything higher.
+// `groundHeight` is the farm's ground, which it never falls below. Without a solid box it
+// moves its object on each update, at `groundHeight`.
 class Walker : public ComponentOf<Walker> {
 public:
     const char* typeName() const override { return "Walker"; }
@@ -41,6 +44,8 @@ public:
 
     // Metres per second over the ground in the last update.
     float speed() const { return speed_; }
+    // On ground it can stand on (always, without a solid box), as of the last physics step.
+    bool grounded() const { return !body_.attached() || body_.grounded(); }
 
     static void describe(TypeBuilder<Walker>& t);
 
@@ -49,7 +54,8 @@ public:
     float runSpeed = 5;
     float turnSpeed = 720;  // degrees per second toward the way it moves
     float groundHeight = 0;
-    float mass = 80;  // kg, against other bodies in the solid world
+    float stepHeight = 0.35f;  // metres: the tallest step climbed
+    float maxSlope = 45;       // degrees: the steepest slope climbed
     std::string walkSet;
     std::string runSet;
     std::string paceParameter = "Pace";
@@ -62,7 +68,7 @@ private:
 
     Vec2 moveInput_{};
     Vec3 velocity_{};
-    SolidMover body_;
+    CharacterCapsule body_;
     bool running_ = false;
     float speed_ = 0;
 };

@@ -34,10 +34,18 @@ std::string shortened(std::string_view text, std::size_t limit) {
 
 std::string excerpt(std::string_view text) {
     const std::size_t cut = cutPoint(text, kExcerptChars);
-    if (cut == text.size())
-        return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) +
-           " bytes)";
+    std::string quoted;
+    quoted.reserve(cut + 24);
+    quoted += '"';
+    quoted.append(text.substr(0, cut));
+    if (cut == text.size()) {
+        quoted += '"';
+        return quoted;
+    }
+    quoted += "...\" (";
+    quoted += std::to_string(text.size());
+    quoted += " bytes)";
+    return quoted;
 }
 
 std::string ContentError::format() const {

@@ -250,8 +250,9 @@ private:
     bool open(JsonValue::Type type) {
         if (stack_.size() >= kMaxJsonDepth) {
             errorPos_ = tracker_.structural();
-            error_ =
-                "objects and arrays nest more than " + std::to_string(kMaxJsonDepth) + " deep here";
+            error_ = "objects and arrays nest more than ";
+            error_ += std::to_string(kMaxJsonDepth);
+            error_ += " deep here";
             return false;
         }
         JsonValue v;

@@ -15,11 +15,36 @@ Vec3 upper(Vec3 a, Vec3 b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
+constexpr float kRim = 0.55f;  // the soft rim's width, in units of the radii
+
 bool narrow(Vec3 low, Vec3 high) {
     return high.x - low.x <= BlobShadows::kGroupSpan && high.z - low.z <= BlobShadows::kGroupSpan;
 }
 
 }  // namespace
+
+float BlobShadows::opacity(float strength, float distance) {
+    const float t = std::clamp((1 - distance) / kRim, 0.0f, 1.0f);
+    return strength * t * t * (3 - 2 * t);
+}
+
+bool BlobShadows::outline(float strength, float cutoff, Vec2 (&corners)[kOutlineCorners]) {
+    if (strength <= cutoff)
+        return false;
+    // Where the rim's smoothstep comes to cutoff / strength: its inverse in closed form.
+    const float share = cutoff / strength;
+    const float t = 0.5f - std::sin(std::asin(1 - 2 * share) / 3);
+    const float reach = 1 - kRim * t;
+    constexpr float kPi = 3.14159265f;
+    // Corners this far out put the middle of every side on the disc's edge; a hair more keeps
+    // rounding from shaving it.
+    const float corner = reach / std::cos(kPi / kOutlineCorners) * 1.001f;
+    for (int i = 0; i < kOutlineCorners; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kOutlineCorners;
+        corners[i] = {std::cos(angle) * corner, std::sin(angle) * corner};
+    }
+    return true;
+}
 
 void BlobShadows::begin() {
     casters_.clear();

@@ -23,6 +23,15 @@ public:
 
     static constexpr float kGroupSpan = 6.0f;  // a group wider than this shades part by part
 
+    // A spot's opacity `distance` from its centre (in units of its radii): a solid core with a
+    // soft rim, clear from 1 on. The shadow shader (SPOT) works out the same.
+    static float opacity(float strength, float distance);
+    // The part of a spot at least `cutoff` opaque is a disc; these are the corners, in units of
+    // the radii, of a polygon just around it, so a spot can be drawn as little more than what
+    // shows of it. False when no part of the spot is that opaque.
+    static constexpr int kOutlineCorners = 12;
+    static bool outline(float strength, float cutoff, Vec2 (&corners)[kOutlineCorners]);
+
     void begin();
     // A shape's bounds in the world; shapes passing the same group are one group.
     void add(const void* group, Vec3 low, Vec3 high);

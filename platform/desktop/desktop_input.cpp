@@ -131,20 +131,33 @@ void DesktopInput::key(int scancode, bool down) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             enter_ = down;
-            padKey(PadKey::Confirm).setHeld(enter_ || gamepadConfirm_);
+            setConfirm();
             break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             escape_ = down;
-            keys_.set(Key::Back, escape_ || gamepadBack_);
+            setBack();
             break;
         default:
             break;
     }
 }
 
+void DesktopInput::setBack() {
+    back_.set(escape_ || gamepadBack_);
+    keys_.set(DriveKeys::Key::Back, back_.held());
+}
+
+void DesktopInput::setConfirm() {
+    confirm_.set(enter_ || gamepadConfirm_);
+    padKey(PadKey::Confirm).setHeld(confirm_.held());
+}
+
 void DesktopInput::releaseKeys() {
     escape_ = gamepadBack_ = enter_ = gamepadConfirm_ = false;
+    back_.release();
+    confirm_.release();
+    pause_.release();
     keys_.releaseAll();
     padKey(PadKey::Confirm).setHeld(false);
     padKey(PadKey::Pause).setHeld(false);
@@ -191,14 +204,15 @@ void DesktopInput::padButton(int button, bool down) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_BACK:
             gamepadBack_ = down;
-            keys_.set(DriveKeys::Key::Back, escape_ || gamepadBack_);
+            setBack();
             break;
         case SDL_CONTROLLER_BUTTON_A:
             gamepadConfirm_ = down;
-            padKey(PadKey::Confirm).setHeld(enter_ || gamepadConfirm_);
+            setConfirm();
             break;
         case SDL_CONTROLLER_BUTTON_START:
-            padKey(PadKey::Pause).setHeld(down);
+            pause_.set(down);
+            padKey(PadKey::Pause).setHeld(pause_.held());
             break;
         default:
             break;
@@ -213,6 +227,12 @@ void DesktopInput::openGamepad(int deviceIndex) {
 }
 
 void DesktopInput::applyKeys(const std::vector<Walker*>& walkers, double realDeltaTime) {
+    back_.frame();
+    confirm_.frame();
+    pause_.frame();
+    keys_.set(DriveKeys::Key::Back, back_.held());
+    padKey(PadKey::Confirm).setHeld(confirm_.held());
+    padKey(PadKey::Pause).setHeld(pause_.held());
     keys_.apply(walkers, realDeltaTime);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/drive_keys.hpp"
+#include "platform/desktop/tap_key.hpp"
 #include "platform/math.hpp"
 
 union SDL_Event;
@@ -37,6 +38,8 @@ private:
     void openGamepad(int deviceIndex);
     void padAxis(int axis, std::int16_t value);
     void padButton(int button, bool down);
+    void setBack();
+    void setConfirm();
 
     float scaleX_ = 1, scaleY_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
@@ -44,6 +47,7 @@ private:
     DriveKeys keys_;
     bool escape_ = false, gamepadBack_ = false;
     bool enter_ = false, gamepadConfirm_ = false;
+    TapKey back_, confirm_, pause_;
     Vec2 stick_{};
     float gas_ = 0, brake_ = 0;
 };

@@ -58,12 +58,14 @@ void GlesView::draw(World& world, int width, int height) {
     const Camera* main = Camera::main(world);
     int sceneWidth = 0;
     int sceneHeight = 0;
+    // The widgets first: a dim among them is applied to the scene as it is drawn.
+    ui_->prepare(scene_.canvases, width, height);
     target_.begin(sceneScale(world.renderSettings().quality), width, height, sceneWidth,
                   sceneHeight);
     scene3d_->draw(scene_, main ? main : scene_.camera, &world.renderSettings(), sceneWidth,
-                   sceneHeight, world.time().time);
+                   sceneHeight, world.time().time, ui_->sceneDim());
     target_.finish();
-    ui_->draw(scene_.canvases, width, height);
+    ui_->draw();
     drawn_ = true;
 }
 

@@ -28,6 +28,11 @@ namespace engine {
 namespace {
 
 constexpr float kShadowGroundHeight = 0.03f;
+// Blended pixels this faint change nothing on the window and are not drawn.
+constexpr float kClearAlpha = 0.004f;
+// A shadow spot claims a pixel, keeping the others from darkening it, where it is at least this
+// opaque.
+constexpr float kSpotCutoff = 0.06f;
 // Where the draw key keeps its flags; the mesh index sits at bit 32, the texture below.
 constexpr int kTransparentBit = 63;
 constexpr int kLyingBit = 62;
@@ -85,9 +90,16 @@ bool SceneRenderer::create() {
         if (!meshPrograms_[i].build(variants[i][0], shaders::kMeshVertex, shaders::kMeshFragment,
                                     variants[i][1]))
             return false;
-    if (!skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-        !batchProgram_.build("batch", shaders::kBatchVertex, shaders::kBatchFragment))
+    if (!skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment))
         return false;
+    const char* const looks[kBatchLooks][2] = {{"sprites", ""},
+                                               {"ribbons", "#define PLAIN\n"},
+                                               {"shadow spots", "#define SPOT\n"},
+                                               {"puffs", "#define PUFF\n"}};
+    for (int i = 0; i < kBatchLooks; ++i)
+        if (!batchPrograms_[i].build(looks[i][0], shaders::kBatchVertex, shaders::kBatchFragment,
+                                     looks[i][1]))
+            return false;
     createMeshes();
     createSky();
     glGenBuffers(1, &instanceBuffer_);
@@ -201,8 +213,10 @@ int SceneRenderer::meshIndex(const Mesh* mesh) {
 }
 
 void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
-                         const RenderSettings* settings, int width, int height, double time) {
+                         const RenderSettings* settings, int width, int height, double time,
+                         const ScreenDim& dim) {
     ++frame_;
+    dim_ = dim;
     const SceneView view = viewOf(camera, width, height);
     lighting_ = lightingOf(scene.sun, settings);
 
@@ -212,9 +226,10 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     const bool solid = camera && camera->clear == CameraClear::SolidColor;
     const Color tint = skyTint(settings);
     // Under the sky dome the sky is all ground haze, so that is what the frame starts as.
-    const Color clear = solid ? camera->clearColor
-                              : Color{sky::kGroundHaze.x * tint.r, sky::kGroundHaze.y * tint.g,
-                                      sky::kGroundHaze.z * tint.b, 1};
+    const Color clear =
+        dim.apply(solid ? camera->clearColor
+                        : Color{sky::kGroundHaze.x * tint.r, sky::kGroundHaze.y * tint.g,
+                                sky::kGroundHaze.z * tint.b, 1});
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -230,11 +245,7 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
         drawSky(view, settings);
     drawMeshGroups(view, true);
 
-    batchProgram_.use();
-    setSharedUniforms(batchProgram_, view);
-    glUniformMatrix4fv(batchProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       view.viewProjection.data());
-    glUniform1i(batchProgram_.uniform("uTexture"), 0);
+    view_ = &view;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -246,6 +257,17 @@ void SceneRenderer::draw(const FrameScene& scene, const Camera* camera,
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    view_ = nullptr;
+}
+
+void SceneRenderer::useBatchProgram(BatchLook look, float alphaCutoff) {
+    const GlProgram& program = batchPrograms_[look];
+    program.use();
+    setSharedUniforms(program, *view_);
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
+                       view_->viewProjection.data());
+    glUniform1i(program.uniform("uTexture"), 0);
+    glUniform1f(program.uniform("uAlphaCutoff"), alphaCutoff);
 }
 
 void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView& view) {
@@ -253,6 +275,11 @@ void SceneRenderer::setSharedUniforms(const GlProgram& program, const SceneView&
     glUniform1f(program.uniform("uFogDensity"), sky::kFogDensity);
     glUniform3f(program.uniform("uCameraPosition"), view.position.x, view.position.y,
                 view.position.z);
+    setDim(program);
+}
+
+void SceneRenderer::setDim(const GlProgram& program) {
+    glUniform4f(program.uniform("uDim"), dim_.offset.x, dim_.offset.y, dim_.offset.z, dim_.scale);
 }
 
 Color SceneRenderer::skyTint(const RenderSettings* settings) {
@@ -276,6 +303,7 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* setting
     set3("uHorizon", sky::kHorizon);
     set3("uGround", sky::kGroundHaze);
     glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    setDim(skyProgram_);
     glUniform1i(skyProgram_.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures_.noise());
@@ -428,7 +456,7 @@ void SceneRenderer::bindInstances(std::size_t first) {
 // pixel darken once, so a tractor built of many boxes casts one shadow, not a stack of them.
 void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
     // Only the visible part of a spot claims its pixels.
-    glUniform1f(batchProgram_.uniform("uAlphaCutoff"), 0.06f);
+    useBatchProgram(kSpot, kSpotCutoff);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -442,18 +470,31 @@ void SceneRenderer::drawBlobShadows(const FrameScene& scene) {
         shadows_.add(item.renderer->object().parent(), box.centre - box.half,
                      box.centre + box.half);
     }
-    batch_.begin(textures_.softDisc());
-    const float h = kShadowGroundHeight;
-    for (const BlobShadows::Spot& s : shadows_.spots(lighting_.sunDirection))
-        batch_.quad({s.x - s.radiusX, h, s.z - s.radiusZ}, {s.x + s.radiusX, h, s.z - s.radiusZ},
-                    {s.x + s.radiusX, h, s.z + s.radiusZ}, {s.x - s.radiusX, h, s.z + s.radiusZ},
-                    {0.06f, 0.09f, 0.04f, s.strength});
+    batch_.begin(textures_.white());
+    // Each spot as the polygon around the part of it that shows, in quads fanned out from its
+    // first corner: no pixel is spent on a clear corner.
+    constexpr int kCorners = BlobShadows::kOutlineCorners;
+    Vec2 outline[kCorners];
+    for (const BlobShadows::Spot& s : shadows_.spots(lighting_.sunDirection)) {
+        if (!BlobShadows::outline(s.strength, kSpotCutoff, outline))
+            continue;
+        auto at = [&](int i) {
+            return Vec3{s.x + outline[i].x * s.radiusX, kShadowGroundHeight,
+                        s.z + outline[i].y * s.radiusZ};
+        };
+        auto uv = [&](int i) { return Vec2{(outline[i].x + 1) / 2, (outline[i].y + 1) / 2}; };
+        for (int i = 1; i + 2 < kCorners; i += 2)
+            batch_.quad({at(0), at(i), at(i + 1), at(i + 2)}, {uv(0), uv(i), uv(i + 1), uv(i + 2)},
+                        {0.06f, 0.09f, 0.04f, s.strength});
+    }
     batch_.flush();
     glDisable(GL_STENCIL_TEST);
-    glUniform1f(batchProgram_.uniform("uAlphaCutoff"), 0.004f);
 }
 
 void SceneRenderer::drawSprites(const FrameScene& scene) {
+    if (scene.sprites.empty())
+        return;
+    useBatchProgram(kTextured, kClearAlpha);
     for (const FrameScene::SpriteItem& item : scene.sprites) {
         const Texture* texture = item.renderer->sprite.get();
         float w = texture && texture->width > 0 ? static_cast<float>(texture->width) / 100 : 1;
@@ -475,6 +516,9 @@ void SceneRenderer::drawSprites(const FrameScene& scene) {
 }
 
 void SceneRenderer::drawLines(const FrameScene& scene, const SceneView& view) {
+    if (scene.lines.empty())
+        return;
+    useBatchProgram(kPlain, kClearAlpha);
     batch_.begin(textures_.white());
     for (const LineRenderer* line : scene.lines) {
         const std::vector<Vec3>& points = line->positions();
@@ -502,7 +546,8 @@ void SceneRenderer::drawLines(const FrameScene& scene, const SceneView& view) {
 }
 
 void SceneRenderer::drawParticles(const FrameScene& scene, const SceneView& view, double time) {
-    batch_.begin(textures_.puff());
+    useBatchProgram(kPuff, kClearAlpha);
+    batch_.begin(textures_.white());
     for (const FrameScene::ParticleItem& item : scene.particles) {
         const ParticleSystem* system = item.system;
         if (!system->isAlive())

@@ -10,6 +10,7 @@
 #include "platform/desktop/frame_scene.hpp"
 #include "platform/desktop/gl_program.hpp"
 #include "platform/desktop/scene_view.hpp"
+#include "platform/desktop/screen_dim.hpp"
 #include "platform/desktop/world_batch.hpp"
 
 namespace engine {
@@ -31,8 +32,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool create();
+    // `dim` is what the widgets' full-window dims do to the scene's colours (ScreenDim).
     void draw(const FrameScene& scene, const Camera* camera, const RenderSettings* settings,
-              int width, int height, double time);
+              int width, int height, double time, const ScreenDim& dim = {});
 
 private:
     struct GpuMesh {
@@ -85,6 +87,7 @@ private:
     // Index into meshes_, or -1 for a mesh that has nothing to draw.
     int meshIndex(const Mesh* mesh);
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
+    void setDim(const GlProgram& program);
     static Color skyTint(const RenderSettings* settings);
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
@@ -105,7 +108,11 @@ private:
     // By (textured ? 1 : 0) + (grain ? 2 : 0).
     GlProgram meshPrograms_[4];
     GlProgram skyProgram_;
-    GlProgram batchProgram_;
+    // How a world batch is coloured: from its texture, or (needing none) plain, as a shadow
+    // spot or as a puff.
+    enum BatchLook { kTextured, kPlain, kSpot, kPuff, kBatchLooks };
+    void useBatchProgram(BatchLook look, float alphaCutoff);
+    GlProgram batchPrograms_[kBatchLooks];
     std::vector<GpuMesh> meshes_;  // the four primitives first, then mesh files
     std::unordered_map<const Mesh*, int> fileMeshes_;
     GLuint instanceBuffer_ = 0;
@@ -118,6 +125,8 @@ private:
     BlobShadows shadows_;
     WorldBatch batch_;
     SceneLighting lighting_{};
+    const SceneView* view_ = nullptr;  // while a frame is drawn
+    ScreenDim dim_;
     std::unordered_map<const ParticleSystem*, ParticleClock> particleClocks_;
     std::uint64_t frame_ = 0;
 };

@@ -8,13 +8,12 @@ namespace engine::shaders {
 // are flat-shaded, so lighting per vertex is exact, and the haze changes slowly enough (the
 // ground plane is a grid for it). A pixel only reads its texture (in the TEXTURED variant: most
 // of the farm is plain colour) and, on ground-like shapes (the GRAIN variant), the grain that
-// keeps fields and lawns from looking flat. With neither, a triangle's colour is the same all
-// over, so even the haze is mixed in per vertex (exactly: the mix is linear in the haze) and a
-// pixel only takes the colour it is handed.
+// keeps fields and lawns from looking flat. Both only scale the colour, and the haze after them
+// is linear in it, so the vertex hands over the colour already scaled for the haze (vScale): a
+// pixel is vScale times its texture and grain, plus the haze's colour times the haze. With
+// neither, that is the same all over a triangle, and so is the dim. Every value handed over
+// costs each pixel, so they are packed tight.
 const char* const kMeshVertex = R"(#version 300 es
-#if !defined(TEXTURED) && !defined(GRAIN)
-#define HAZE_PER_VERTEX
-#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -32,9 +31,16 @@ uniform vec3 uGroundAmbient;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-out vec4 vShade;   // colour times light, and alpha
-out vec4 vDetail;  // grain position (xy), grain strength, haze
+uniform vec4 uDim;  // a dim over the whole window: colour * w + rgb
+out vec4 vScale;  // colour times light, kept from the haze; and alpha
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef GRAIN
+out vec4 vDetail;  // grain position (xy), grain strength, haze
+#elif defined(TEXTURED)
+out float vHaze;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -46,41 +52,54 @@ void main() {
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse;
     vec3 toCamera = world.xyz - uCameraPosition;
     float haze = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
-#ifdef HAZE_PER_VERTEX
-    vShade = vec4(mix(iColor.rgb * light, uFogColor, haze), iColor.a);
+    vec3 shade = iColor.rgb * light;
+#if defined(TEXTURED) || defined(GRAIN)
+    vScale = vec4(shade * (1.0 - haze), iColor.a);
 #else
-    vShade = vec4(iColor.rgb * light, iColor.a);
-    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), haze);
+    vScale = vec4(min(mix(shade, uFogColor, haze), 1.0) * uDim.w + uDim.rgb, iColor.a);
 #endif
+#ifdef TEXTURED
     vUv = aUv * iUv.zw + iUv.xy;
+#endif
+#ifdef GRAIN
+    vDetail = vec4(world.xz * 0.045, smoothstep(0.6, 0.95, n.y), haze);
+#elif defined(TEXTURED)
+    vHaze = haze;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
-#if !defined(TEXTURED) && !defined(GRAIN)
-#define HAZE_PER_VERTEX
-#endif
-precision highp float;
-in vec4 vShade;
-in vec4 vDetail;
+precision mediump float;
+in vec4 vScale;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
+#ifdef GRAIN
+in vec4 vDetail;
+#define vHaze vDetail.w
+#elif defined(TEXTURED)
+in float vHaze;
+#endif
 uniform sampler2D uTexture;
 uniform sampler2D uGrain;
-uniform vec3 uFogColor;
+uniform highp vec3 uFogColor;  // shared with the vertex shader, so as precise
+uniform highp vec4 uDim;
 out vec4 fragColor;
 void main() {
-#ifdef HAZE_PER_VERTEX
-    fragColor = vShade;
-#else
-    vec4 color = vShade;
+#if defined(TEXTURED) || defined(GRAIN)
+    vec4 color = vScale;
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
 #ifdef GRAIN
-    color.rgb *= mix(1.0, 0.86 + 0.28 * texture(uGrain, vDetail.xy).r, vDetail.z);
+    // Where the shape faces up, the colour is scaled by 0.86 to 1.14 as the grain goes 0 to 1.
+    color.rgb *= 1.0 + vDetail.z * (0.28 * texture(uGrain, vDetail.xy).r - 0.14);
 #endif
-    fragColor = vec4(mix(color.rgb, uFogColor, vDetail.w), color.a);
+    fragColor = vec4(min(color.rgb + uFogColor * vHaze, 1.0) * uDim.w + uDim.rgb, color.a);
+#else
+    fragColor = vScale;
 #endif
 }
 )";
@@ -88,6 +107,10 @@ void main() {
 // The sky: a sphere of directions drawn at the far plane behind everything. The gradient and
 // the sun's glow are worked out per vertex; a pixel only reads the clouds and looks for the
 // sun's disc. "_Rotation" turns the clouds around the vertical axis.
+//
+// Every scene shader ends with uDim, the widgets' full-window dim (ScreenDim) taken out of
+// them, applied to the colour as the window would keep it (at most 1), as the dim would have
+// been; where a colour is made per vertex, so is the dim.
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aDirection;
 uniform mat4 uSkyViewProjection;
@@ -127,51 +150,96 @@ in vec2 vCloudUv;
 in float vCloudCover;
 uniform vec3 uSunDirection;
 uniform sampler2D uNoise;
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
     vec3 color = vColor;
     float sun = dot(normalize(vDirection), -uSunDirection);
     color += vec3(1.0, 0.95, 0.8) * smoothstep(0.9990, 0.9996, sun);
     float cover = smoothstep(0.5, 0.75, texture(uNoise, vCloudUv).r);
-    fragColor = vec4(mix(color, vec3(1.0, 1.0, 0.98), cover * vCloudCover), 1.0);
+    color = mix(color, vec3(1.0, 1.0, 0.98), cover * vCloudCover);
+    fragColor = vec4(min(color, 1.0) * uDim.w + uDim.rgb, 1.0);
 }
 )";
 
-// Sprites, line ribbons, particles and blob shadows: world-space vertices with colour and one
-// texture per batch, fogged like the meshes. Their quads are small, so the haze is worked out
-// per vertex.
+// Sprites, line ribbons, particles and blob shadows: world-space vertices with colour, fogged
+// like the meshes. Their quads are small, so the haze is worked out per vertex. Sprites read
+// their texture; the others need none, and software GL pays far more for a texture read than
+// for the few steps that give the same picture: a ribbon is its colour (PLAIN), and a shadow
+// spot (SPOT, a solid core with a soft rim) or a puff (PUFF, fading all the way out) is its
+// colour with an opacity worked out from the distance to the quad's centre. Without a texture
+// the colour is the same all over a quad, so the haze and the dim are mixed in per vertex.
 const char* const kBatchVertex = R"(#version 300 es
+#if defined(SPOT) || defined(PUFF) || defined(PLAIN)
+#define COLOUR_PER_VERTEX
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
+uniform vec3 uFogColor;
+uniform vec4 uDim;
 out vec2 vUv;
 out vec4 vColor;
+#ifndef COLOUR_PER_VERTEX
 out float vFog;
+#endif
 void main() {
+    vec3 toCamera = aPosition - uCameraPosition;
+    float fog = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
+#ifdef COLOUR_PER_VERTEX
+    vUv = aUv * 2.0 - 1.0;  // the quad's centre at 0, its edges at -1 and 1
+    vColor = vec4(min(mix(aColor.rgb, uFogColor, fog), 1.0) * uDim.w + uDim.rgb, aColor.a);
+#else
     vUv = aUv;
     vColor = aColor;
-    vec3 toCamera = aPosition - uCameraPosition;
-    vFog = 1.0 - exp2(-1.4427 * dot(toCamera, toCamera) * uFogDensity * uFogDensity);
+    vFog = fog;
+#endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kBatchFragment = R"(#version 300 es
+#if defined(SPOT) || defined(PUFF) || defined(PLAIN)
+#define COLOUR_PER_VERTEX
+#endif
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+#ifndef COLOUR_PER_VERTEX
 in float vFog;
+#endif
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
+uniform highp vec3 uFogColor;  // shared with the vertex shader, so as precise
 uniform float uAlphaCutoff;
+uniform highp vec4 uDim;
 out vec4 fragColor;
 void main() {
+#if defined(SPOT)
+    // As BlobShadows::opacity. Shadow spots are drawn as the polygon around the part of them at
+    // least uAlphaCutoff opaque and keep a pixel from the others with the stencil: they throw
+    // no pixel away, so software GL tests depth and stencil before shading, and pixels hidden
+    // or already shadowed cost next to nothing. What little of the polygon is fainter than the
+    // cutoff is left clear.
+    float t = clamp((1.0 - length(vUv)) / 0.55, 0.0, 1.0);
+    float alpha = vColor.a * t * t * (3.0 - 2.0 * t);
+    fragColor = vec4(vColor.rgb, alpha < uAlphaCutoff ? 0.0 : alpha);
+#elif defined(PUFF)
+    float fade = clamp(1.0 - length(vUv), 0.0, 1.0);
+    float alpha = vColor.a * fade * fade;
+#elif defined(PLAIN)
+    float alpha = vColor.a;
+#endif
+#if defined(PUFF) || defined(PLAIN)
+    if (alpha < uAlphaCutoff) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+#elif !defined(SPOT)
     vec4 color = texture(uTexture, vUv) * vColor;
     if (color.a < uAlphaCutoff) discard;
-    fragColor = vec4(mix(color.rgb, uFogColor, vFog), color.a);
+    fragColor = vec4(min(mix(color.rgb, uFogColor, vFog), 1.0) * uDim.w + uDim.rgb, color.a);
+#endif
 }
 )";
 

@@ -17,7 +17,8 @@ SkyDome buildSkyDome() {
         ++lowest;
     SkyDome dome;
     for (int ring = lowest; ring <= kRings; ++ring) {
-        float elevation = elevationOf(ring);
+        // The lowest ring goes up to where the ground haze starts, no lower.
+        float elevation = ring == lowest ? std::asin(SkyDome::kLowestHeight) : elevationOf(ring);
         for (int s = 0; s <= kSegments; ++s) {
             float azimuth = static_cast<float>(s) / kSegments * 6.2831853f;
             dome.directions.push_back({std::cos(elevation) * std::cos(azimuth), std::sin(elevation),

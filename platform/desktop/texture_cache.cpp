@@ -65,20 +65,24 @@ GLuint makeNoise() {
     return TextureCache::upload(pixels.data(), kSize, kSize, true);
 }
 
+// Four equal channels although one is read: software GL has a fast way of filtering four 8-bit
+// channels that a single one does not get.
 GLuint makeGrain() {
     constexpr int kSize = 64;
-    std::vector<unsigned char> pixels(kSize * kSize);
+    std::vector<unsigned char> pixels(kSize * kSize * 4);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            pixels[static_cast<std::size_t>(y * kSize + x)] = static_cast<unsigned char>(
+        for (int x = 0; x < kSize; ++x) {
+            const auto value = static_cast<unsigned char>(
                 fbm(static_cast<float>(x) / kSize, static_cast<float>(y) / kSize, 8, 2, 11) *
                 255.0f);
+            auto* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = p[3] = value;
+        }
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -93,8 +97,6 @@ TextureCache::~TextureCache() {
         if (id != white_)
             glDeleteTextures(1, &id);
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &softDisc_);
-    glDeleteTextures(1, &puff_);
     glDeleteTextures(1, &noise_);
     glDeleteTextures(1, &grain_);
 }
@@ -153,33 +155,6 @@ GLuint TextureCache::upload(const unsigned char* rgba, int width, int height, bo
 void TextureCache::createBuiltIns() {
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = upload(white, 1, 1, true);
-    constexpr int kSize = 64;
-    std::vector<unsigned char> disc(kSize * kSize * 4);
-    std::vector<unsigned char> puff(kSize * kSize * 4);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
-            float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            const auto at = static_cast<std::size_t>((y * kSize + x) * 4);
-            // The spot: a solid core with a soft rim. The puff fades all the way out.
-            float t = std::clamp((1.0f - d) / 0.55f, 0.0f, 1.0f);
-            float spot = t * t * (3 - 2 * t);
-            float fade = std::clamp(1.0f - d, 0.0f, 1.0f);
-            disc[at] = disc[at + 1] = disc[at + 2] = 255;
-            disc[at + 3] = static_cast<unsigned char>(spot * 255.0f);
-            puff[at] = puff[at + 1] = puff[at + 2] = 255;
-            puff[at + 3] = static_cast<unsigned char>(fade * fade * 255.0f);
-        }
-    softDisc_ = upload(disc.data(), kSize, kSize, false);
-    puff_ = upload(puff.data(), kSize, kSize, false);
-    // Both are smooth enough to be read from the full-size level even when drawn small, and
-    // software GL reads a texture with one level for well under half of what blending two
-    // mip levels costs: a farm's worth of shadow spots and puffs is a lot of pixels.
-    for (GLuint smooth : {softDisc_, puff_}) {
-        glBindTexture(GL_TEXTURE_2D, smooth);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
     noise_ = makeNoise();
     grain_ = makeGrain();
 }

@@ -22,15 +22,11 @@ public:
     const std::string& contentDir() const { return contentDir_; }
     GLuint get(const Texture* texture);
     GLuint white() const { return white_; }
-    // A round spot with a soft rim, for blob shadows.
-    GLuint softDisc() const { return softDisc_; }
     // Tileable noise for the clouds.
     GLuint noise() const { return noise_; }
     // Small, smooth tileable noise without mip levels, for the grain on fields and lawns: cheap
     // for software GL to read, and too smooth to flicker.
     GLuint grain() const { return grain_; }
-    // A round puff fading out from its centre, for particles.
-    GLuint puff() const { return puff_; }
 
     // Uploads RGBA8 pixels with mipmaps; returns the new texture.
     static GLuint upload(const unsigned char* rgba, int width, int height, bool repeat);
@@ -41,8 +37,6 @@ private:
     std::string contentDir_;
     std::unordered_map<const Texture*, GLuint> textures_;
     GLuint white_ = 0;
-    GLuint softDisc_ = 0;
-    GLuint puff_ = 0;
     GLuint noise_ = 0;
     GLuint grain_ = 0;
 };

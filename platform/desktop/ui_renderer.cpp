@@ -146,7 +146,7 @@ bool UiRenderer::create() {
     return true;
 }
 
-void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int height) {
+void UiRenderer::prepare(const std::vector<const Canvas*>& canvases, int width, int height) {
     // Insertion sort: stable, in place (std::stable_sort may allocate), and there are few.
     order_.assign(canvases.begin(), canvases.end());
     for (std::size_t i = 1; i < order_.size(); ++i)
@@ -158,6 +158,7 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     batches_.clear();
     batchStart_ = 0;
     texture_ = 0;
+    sceneDim_ = {};
     ++frame_;
     for (const Canvas* canvas : order_)
         drawWidget(canvas->object(), canvas->screenRect(), canvas->scaleFactor(), true);
@@ -165,9 +166,12 @@ void UiRenderer::draw(const std::vector<const Canvas*>& canvases, int width, int
     // Labels not drawn for a while (gone, or hidden) are forgotten; erasing never allocates.
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.seenFrame + 600 < frame_ ? laidOut_.erase(it) : std::next(it);
-    if (vertices_.empty() || width <= 0 || height <= 0)
+}
+
+void UiRenderer::draw() {
+    if (vertices_.empty() || width_ <= 0 || height_ <= 0)
         return;
-    if (layer_.ensure(width, height, false))
+    if (layer_.ensure(width_, height_, false))
         layerValid_ = false;
     if (!layerIsCurrent())
         drawLayer();
@@ -295,6 +299,16 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
     // A plain colour is drawn from the solid rows of the glyph texture, so panels and their
     // labels go out in one batch.
     const Texture* sprite = image.sprite.get();
+    const bool plain = !sprite && image.type != ImageType::Filled && image.rotation == 0;
+    if (plain && coversWindow(rect)) {
+        // The widgets under a coloured dim can only take it on when their colour is all their
+        // own (plain colour and text); a black one only darkens, which any tint can.
+        const bool black = color.r == 0 && color.g == 0 && color.b == 0;
+        if (black || !texturedSoFar()) {
+            foldDim(color);
+            return;
+        }
+    }
     if (sprite)
         use(textures_.get(sprite), false);
     else
@@ -365,6 +379,32 @@ void UiRenderer::drawImage(const Image& image, const Rect& rect, Color tint) {
 bool UiRenderer::onScreen(const Rect& r) const {
     return r.max.x > 0 && r.max.y > 0 && r.min.x < static_cast<float>(width_) &&
            r.min.y < static_cast<float>(height_) && r.width() > 0 && r.height() > 0;
+}
+
+bool UiRenderer::coversWindow(const Rect& r) const {
+    return r.min.x <= 0 && r.min.y <= 0 && r.max.x >= static_cast<float>(width_) &&
+           r.max.y >= static_cast<float>(height_);
+}
+
+// Whether anything drawn so far reads its colour from a picture rather than from its vertices.
+bool UiRenderer::texturedSoFar() const {
+    for (const Batch& batch : batches_)
+        if (!batch.coverage)
+            return true;
+    return vertices_.size() > batchStart_ && !coverage_;
+}
+
+void UiRenderer::foldDim(Color color) {
+    const ScreenDim dim = ScreenDim{}.then(color);
+    for (Vertex& v : vertices_) {
+        const Color c = dim.apply(Color{static_cast<float>(v.color[0]) / 255,
+                                        static_cast<float>(v.color[1]) / 255,
+                                        static_cast<float>(v.color[2]) / 255, 1});
+        v.color[0] = toByte(c.r);
+        v.color[1] = toByte(c.g);
+        v.color[2] = toByte(c.b);
+    }
+    sceneDim_ = sceneDim_.then(color);
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint) {

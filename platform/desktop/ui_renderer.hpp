@@ -9,6 +9,7 @@
 #include "platform/desktop/gl_program.hpp"
 #include "platform/desktop/layer_cover.hpp"
 #include "platform/desktop/render_texture.hpp"
+#include "platform/desktop/screen_dim.hpp"
 #include "platform/math.hpp"
 #include "platform/ui/rect.hpp"
 #include "platform/ui/text_layout.hpp"
@@ -30,6 +31,10 @@ class TextureCache;
 // The widgets are drawn into a layer that is laid over the window each frame, and drawn again
 // only when what they would draw changes: most frames the HUD stands still, and software GL
 // lays a finished layer over the window for a fraction of what drawing it costs.
+//
+// A plain colour over the whole window (the dim behind a panel) is not drawn at all: the widgets
+// under it take on its colour change, and so does the scene (sceneDim), where its colours are
+// made. Software GL would otherwise blend every pixel of the window once more.
 class UiRenderer {
 public:
     UiRenderer(TextureCache& textures, const FontAtlas& font) : textures_(textures), font_(font) {}
@@ -38,7 +43,11 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool create();
-    void draw(const std::vector<const Canvas*>& canvases, int width, int height);
+    // Before the scene is drawn: what the widgets will draw this frame, and so sceneDim.
+    void prepare(const std::vector<const Canvas*>& canvases, int width, int height);
+    const ScreenDim& sceneDim() const { return sceneDim_; }
+    // Over the scene: the widgets prepared.
+    void draw();
 
 private:
     struct Vertex {
@@ -61,6 +70,9 @@ private:
     void drawLabel(const Label& label, const Rect& rect, float scale, Color tint);
     void drawSlider(const Slider& slider, const Rect& rect, float scale, Color tint);
     bool onScreen(const Rect& r) const;
+    bool coversWindow(const Rect& r) const;
+    bool texturedSoFar() const;
+    void foldDim(Color color);
     void use(GLuint texture, bool coverage);
     void useSolid();
     void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color);
@@ -115,6 +127,7 @@ private:
     std::size_t coverCapacity_ = 0;
     GLsizei coverVertices_ = 0;
     std::vector<Vec2> coverCorners_;
+    ScreenDim sceneDim_;
     std::vector<const Canvas*> order_;
     std::unordered_map<const Label*, LaidOut> laidOut_;
     std::u32string decoded_;

@@ -58,17 +58,16 @@ void WorldBatch::begin(GLuint texture) {
 }
 
 void WorldBatch::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec2 uvMin, Vec2 uvMax) {
+    quad({a, b, c, d}, {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, color);
+}
+
+void WorldBatch::quad(const Vec3 (&corners)[4], const Vec2 (&uvs)[4], Color color) {
     if (vertices_.size() / 4 >= kMaxQuads)
         flush();
     const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
                                   toByte(color.a)};
-    auto add = [&](Vec3 p, Vec2 uv) {
-        vertices_.push_back({p, uv, {rgba[0], rgba[1], rgba[2], rgba[3]}});
-    };
-    add(a, {uvMin.x, uvMin.y});
-    add(b, {uvMax.x, uvMin.y});
-    add(c, {uvMax.x, uvMax.y});
-    add(d, {uvMin.x, uvMax.y});
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({corners[i], uvs[i], {rgba[0], rgba[1], rgba[2], rgba[3]}});
 }
 
 void WorldBatch::flush() {

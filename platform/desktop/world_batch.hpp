@@ -24,6 +24,8 @@ public:
     void begin(GLuint texture);
     void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec2 uvMin = {0, 0},
               Vec2 uvMax = {1, 1});
+    // Any four corners (a to d round the edge), each with its own texture place.
+    void quad(const Vec3 (&corners)[4], const Vec2 (&uvs)[4], Color color);
     void flush();
 
 private:

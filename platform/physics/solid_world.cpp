@@ -60,6 +60,57 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The nearest static in a cast ball's way. One the ball already touches and goes along or away
+// from is not in the way: a camera passing a wall close beside the farmer stays out.
+class CastCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    CastCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction_((to - from).normalized()) {
+        m_collisionFilterGroup = kCastGroup;
+        m_collisionFilterMask = kStaticGroup;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        if (normal.dot(direction_) > -kGrazing)
+            return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    // Below this much of the way into the surface, a move only grazes it.
+    static constexpr float kGrazing = 1e-3f;
+    btVector3 direction_;
+};
+
+// The deepest share of volume between a probe and what it meets, and which way is out of it.
+class DeepestContact : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit DeepestContact(const btCollisionObject& probe) : probe_(&probe) {
+        m_collisionFilterGroup = kCastGroup;
+        m_collisionFilterMask = kStaticGroup;
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper*, int, int) override {
+        const btScalar sunk = -point.getDistance();
+        if (sunk > depth) {
+            depth = sunk;
+            // The normal points from the second object toward the first.
+            out = first->getCollisionObject() == probe_ ? point.m_normalWorldOnB
+                                                        : -point.m_normalWorldOnB;
+        }
+        return 0;
+    }
+    btScalar depth = 0;
+    btVector3 out{0, 0, 0};
+
+private:
+    const btCollisionObject* probe_;
+};
+
 }  // namespace
 
 struct SolidWorld::Bullet {
@@ -378,9 +429,7 @@ float SolidWorld::sphereCast(Vec3 from, Vec3 to, float radius) const {
     if (staticCount_ == 0 || sameBits(from, to))
         return 1;
     btSphereShape ball(atLeast(radius));
-    btCollisionWorld::ClosestConvexResultCallback hit(bt(from), bt(to));
-    hit.m_collisionFilterGroup = kCastGroup;
-    hit.m_collisionFilterMask = kStaticGroup;
+    CastCallback hit(bt(from), bt(to));
     const btQuaternion still = btQuaternion::getIdentity();
     bullet_->world.convexSweepTest(&ball, btTransform(still, bt(from)), btTransform(still, bt(to)),
                                    hit);
@@ -395,6 +444,26 @@ bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     probe.setCollisionShape(&ball);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
     return touchesStatic(probe);
+}
+
+Vec3 SolidWorld::pushSphereOutOfStatics(Vec3 centre, float radius) const {
+    if (staticCount_ == 0)
+        return centre;
+    btSphereShape ball(atLeast(radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    btVector3 at = bt(centre);
+    // A corner takes one push per wall; more than a few means the ball is boxed in.
+    constexpr int kPushes = 4;
+    for (int push = 0; push < kPushes; ++push) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        DeepestContact contact(probe);
+        bullet_->world.contactTest(&probe, contact);
+        if (contact.depth <= kTouchSlack * 0.5f)
+            break;
+        at += contact.out * (contact.depth + kTouchSlack * 0.5f);
+    }
+    return fromBt(at);
 }
 
 }  // namespace engine

@@ -75,37 +75,10 @@ std::unique_ptr<PrefStore> SqlitePrefStore::openReadOnly(const std::string& path
 
 SqlitePrefStore::SqlitePrefStore(std::string path, SqliteDb db, SqliteStatement upsert,
                                  MemoryPrefStore loaded)
-    : path_(std::move(path)),
+    : WriteThroughPrefStore(std::move(loaded)),
+      path_(std::move(path)),
       db_(std::move(db)),
-      upsert_(std::move(upsert)),
-      memory_(std::move(loaded)) {}
-
-std::optional<std::int32_t> SqlitePrefStore::getInt(std::string_view key) const {
-    return memory_.getInt(key);
-}
-
-std::optional<float> SqlitePrefStore::getFloat(std::string_view key) const {
-    return memory_.getFloat(key);
-}
-
-bool SqlitePrefStore::hasKey(std::string_view key) const {
-    return memory_.hasKey(key);
-}
-
-// Memory first: when the disk refuses the value, this run still goes on with it.
-void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
-    memory_.setInt(key, value);
-    write(key, value);
-}
-
-void SqlitePrefStore::setFloat(std::string_view key, float value) {
-    memory_.setFloat(key, value);
-    write(key, value);
-}
-
-std::vector<PrefStore::Entry> SqlitePrefStore::entries() const {
-    return memory_.entries();
-}
+      upsert_(std::move(upsert)) {}
 
 void SqlitePrefStore::write(std::string_view key, const Value& value) {
     sqlite3_stmt* upsert = upsert_.get();

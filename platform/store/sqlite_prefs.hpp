@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/prefs.hpp"
 #include "platform/store/pref_file.hpp"
 #include "platform/store/sqlite_handle.hpp"
+#include "platform/write_through_prefs.hpp"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ namespace engine {
 // every set writes through at once, so a value is on disk when the call returns. Two game
 // processes may share the file: each sees the other's writes only when it next opens it, and
 // the last write of a key wins.
-class SqlitePrefStore final : public PrefStore {
+class SqlitePrefStore final : public WriteThroughPrefStore {
 public:
     // Never fails. A file SQLite finds is not a database or is damaged is moved aside (never
     // deleted) and a fresh one starts on defaults. A file that cannot be written (it or its
@@ -24,23 +24,15 @@ public:
     // file has none. Null, with `problem` saying why (after the path), when it cannot be read.
     static std::unique_ptr<PrefStore> openReadOnly(const std::string& path, std::string& problem);
 
-    std::optional<std::int32_t> getInt(std::string_view key) const override;
-    std::optional<float> getFloat(std::string_view key) const override;
-    bool hasKey(std::string_view key) const override;
-    void setInt(std::string_view key, std::int32_t value) override;
-    void setFloat(std::string_view key, float value) override;
-    std::vector<Entry> entries() const override;
-
 private:
     SqlitePrefStore(std::string path, SqliteDb db, SqliteStatement upsert, MemoryPrefStore loaded);
     static std::unique_ptr<PrefStore> usable(const std::string& path, PrefFile file);
 
-    void write(std::string_view key, const Value& value);
+    void write(std::string_view key, const Value& value) override;
 
     std::string path_;
     SqliteDb db_;
     SqliteStatement upsert_;  // after db_: finalized before the connection closes
-    MemoryPrefStore memory_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdmobManager.hpp"
 #include "levelflow/Controller.hpp"
 #include "levelflow/GameManager.hpp"
 #include "platform/content/reference_path.hpp"
@@ -18,6 +19,8 @@
 #include "platform/ui/ui.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/on_screen.hpp"
+#include "support/run_until.hpp"
 #include "support/virtual_world.hpp"
 #include "ui/LoadingHandler.hpp"
 
@@ -34,6 +37,18 @@ protected:
         scenes.loadScene("Splash");
         frames(2);
         ASSERT_NE(LoadingHandler::Instance(), nullptr) << "the splash makes the loading screen";
+        LoadingHandler::Instance()->ShowLoading("Gameplay");
+        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
+    }
+
+    // As above, with ads initialised first as the consent screen does, so the farm's start-up
+    // puts the banner up and the panels' ads show as they do for a player.
+    void startWithAdsFromTheSplash() {
+        scenes.loadScene("Splash");
+        frames(2);
+        ASSERT_NE(AdmobManager::Instance(), nullptr) << "the splash makes the ad manager";
+        AdmobManager::Instance()->InitializeAdmob();
+        frames(30);
         LoadingHandler::Instance()->ShowLoading("Gameplay");
         runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
     }
@@ -55,14 +70,7 @@ protected:
         tap("Screen/StartButton");
     }
 
-    std::vector<engine::Object*> roots() {
-        std::vector<engine::Object*> all;
-        if (engine::Scene* active = scenes.activeScene())
-            all = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            all.push_back(root);
-        return all;
-    }
+    std::vector<engine::Object*> roots() { return testing_support::screenRoots(world, scenes); }
     engine::Object* find(const std::string& path) {
         std::string why;
         return engine::findByPath(path, roots(), nullptr, why);
@@ -84,13 +92,7 @@ protected:
     void frames(int n) { world.frames(n); }
     // Runs frames until `done`; false (with a failure naming `what`) when it never happens.
     bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            world.runFrame();
-        }
-        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
-        return done();
+        return testing_support::runFramesUntil(world, done, maxFrames, what);
     }
     // The gameplay scene is up, past its loading screen, and the level's first task has begun.
     bool atCurrentLevel() {

@@ -10,6 +10,8 @@
 #include "ads/AdmobManager.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "platform/ads/house_ad_screen.hpp"
+#include "platform/app/app.hpp"
+#include "ui/TopBarHandler.hpp"
 
 namespace {
 
@@ -19,17 +21,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class HudBelowBanner : public testing_support::FarmScene {
 protected:
-    // As the consent screen does, ads are initialised before the farm loads, so the farm's
-    // start-up puts the banner up as it does for a player.
-    void SetUp() override {
-        scenes.loadScene("Splash");
-        frames(2);
-        ASSERT_NE(AdmobManager::Instance(), nullptr);
-        AdmobManager::Instance()->InitializeAdmob();
-        frames(30);
-        LoadingHandler::Instance()->ShowLoading("Gameplay");
-        runUntil([&] { return atCurrentLevel(); }, 600, "the farm's level to start");
-    }
+    void SetUp() override { startWithAdsFromTheSplash(); }
 
     engine::Object* banner() {
         return find(std::string(engine::ads::house_widgets::kCanvas) + "/Banners/" +
@@ -79,6 +71,36 @@ TEST_F(HudBelowBanner, TheTopRowLaysOutBelowTheShownBannerAndGoesBackUpWhenItGoe
         const engine::Rect up = rectOf(kTopRow[i]);
         EXPECT_FLOAT_EQ(up.min.y - below[i].min.y, strip.height())
             << kTopRow[i] << " goes back up by the banner's height";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The panels that show the coin box above them: their cards stay clear of it (its + included)
+// and of the banner.
+TEST_F(HudBelowBanner, ThePanelsUnderTheCoinBoxStayClearOfItAndOfTheBanner) {
+    ASSERT_TRUE(runUntil([&] { return bannerShown(); }, 600, "the top banner"));
+    TopBarHandler::Instance()->ToggleBar(true);
+    // The desktop's window and a phone held sideways.
+    for (const engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, {844, 390}}) {
+        world.app().setScreenSize(screen);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        const engine::Rect strip = world.ui().placeOf(*banner()).rect;
+        const engine::Rect coins = rectOf("PersistentManagers/TopBarCanvas/CoinBox");
+        const engine::Rect store = rectOf("PersistentManagers/TopBarCanvas/CoinBox/StoreButton");
+        for (const char* panel : {"PausePanel", "CompletePanel", "FailPanel"}) {
+            const std::string card = std::string("HUD/Panels/") + panel + "/Card";
+            object(std::string("HUD/Panels/") + panel).setActive(true);
+            const engine::Rect rect = rectOf(card);
+            EXPECT_FALSE(overlap(rect, coins)) << card << " runs under the coin box at " << size;
+            EXPECT_FALSE(overlap(rect, store))
+                << card << " runs under the store button at " << size;
+            EXPECT_FALSE(overlap(rect, strip)) << card << " runs under the banner at " << size;
+            EXPECT_GE(rect.min.y, 0) << card << " runs off the screen at " << size;
+            object(std::string("HUD/Panels/") + panel).setActive(false);
+        }
     }
 }
 

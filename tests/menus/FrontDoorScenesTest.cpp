@@ -17,6 +17,8 @@
 #include "platform/prefs.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/ui.hpp"
+#include "support/on_screen.hpp"
+#include "support/run_until.hpp"
 
 namespace frontdoor_test {
 namespace {
@@ -24,29 +26,14 @@ namespace {
 class ShippedFrontDoor : public ::testing::Test {
 protected:
     bool runUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            world.runFrame();
-        }
-        ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
-        return false;
+        return testing_support::runFramesUntil(world, done, maxFrames, what);
     }
-    std::string sceneName() const {
-        return scenes.activeScene() ? scenes.activeScene()->name() : "";
-    }
+    std::string sceneName() const { return testing_support::activeSceneName(scenes); }
     engine::Object* find(const std::string& path) {
-        std::vector<engine::Object*> roots;
-        if (engine::Scene* active = scenes.activeScene())
-            roots = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            roots.push_back(root);
-        std::string why;
-        return engine::findByPath(path, roots, nullptr, why);
+        return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
-        const engine::Object* o = find(path);
-        return o && o->activeInHierarchy();
+        return testing_support::shownOnScreen(world, scenes, path);
     }
     // Shown, and a finger on its middle would press it.
     bool reachable(const std::string& path) {

@@ -50,10 +50,7 @@ struct MenuScreen {
         world.frames(1);
     }
     // One coin sound played, not looped, since the effect source was last stopped.
-    bool coinSounded() const {
-        return sound->effects.isPlaying() && sound->effects.clip() == &sound->coin &&
-               !sound->effects.loop;
-    }
+    bool coinSounded() const { return sound->coinPlayedOnce(); }
 
     testing_support::LogCapture log;
     testing_support::FreshPrefs prefs;

@@ -80,12 +80,7 @@ CharacterScreen::CharacterScreen(Managers with) : SelectionScreen(with) {
     handler.StrengthBar = *widgets.bars[1];
     handler.AgilityBar = *widgets.bars[2];
     handler.HealthBar = *widgets.bars[3];
-    handler.PrevBtn = widgets.prev;
-    handler.NextBtn = widgets.next;
-    handler.SelectBtn = widgets.select;
-    handler.BuyBtn = widgets.buy;
-    handler.PriceBtn = widgets.price;
-    handler.PriceText = widgets.priceText;
+    widgets.wireButtons(handler);
 }
 
 VehicleScreen::VehicleScreen(Managers with) : SelectionScreen(with) {
@@ -110,12 +105,7 @@ VehicleScreen::VehicleScreen(Managers with) : SelectionScreen(with) {
     handler.EngineBar = *widgets.bars[1];
     handler.SpeedBar = *widgets.bars[2];
     handler.SteeringBar = *widgets.bars[3];
-    handler.PrevBtn = widgets.prev;
-    handler.NextBtn = widgets.next;
-    handler.SelectBtn = widgets.select;
-    handler.BuyBtn = widgets.buy;
-    handler.PriceBtn = widgets.price;
-    handler.PriceText = widgets.priceText;
+    widgets.wireButtons(handler);
 }
 
 }  // namespace menus_test

@@ -39,6 +39,17 @@ struct SelectionWidgets {
     engine::Text& priceText;
 
     std::vector<float> fills() const;
+
+    // Hands the buttons and the price, which both screens' handlers have, to `handler`.
+    template <class Handler>
+    void wireButtons(Handler& handler) const {
+        handler.PrevBtn = prev;
+        handler.NextBtn = next;
+        handler.SelectBtn = select;
+        handler.BuyBtn = buy;
+        handler.PriceBtn = price;
+        handler.PriceText = priceText;
+    }
 };
 
 // Prices of the three entries of both screens.

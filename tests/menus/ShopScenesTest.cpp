@@ -16,6 +16,7 @@
 #include "platform/vehicle/device_input.hpp"
 #include "support/fresh_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "support/on_screen.hpp"
 #include "support/virtual_world.hpp"
 
 namespace {
@@ -29,21 +30,12 @@ protected:
         world.frames(2);
         ASSERT_EQ(activeScene(), scene);
     }
-    std::string activeScene() const {
-        return scenes.activeScene() ? scenes.activeScene()->name() : "";
-    }
+    std::string activeScene() const { return testing_support::activeSceneName(scenes); }
     engine::Object* find(const std::string& path) {
-        std::vector<engine::Object*> roots;
-        if (engine::Scene* active = scenes.activeScene())
-            roots = active->roots();
-        for (engine::Object* root : world.persistentScene().roots())
-            roots.push_back(root);
-        std::string why;
-        return engine::findByPath(path, roots, nullptr, why);
+        return testing_support::findOnScreen(world, scenes, path);
     }
     bool shown(const std::string& path) {
-        const engine::Object* o = find(path);
-        return o && o->activeInHierarchy();
+        return testing_support::shownOnScreen(world, scenes, path);
     }
     std::string text(const std::string& path) {
         engine::Object* o = find(path);

@@ -25,11 +25,19 @@ struct SoundRig {
         handler.LevelFail = &fail;
     }
 
+    // The coin sound is on: once, not looped, since the effects were last stopped (the last coin
+    // of a count-up), or looping (a count-up under way).
+    bool coinPlayedOnce() const { return coinPlaying() && !effects.loop; }
+    bool coinLooping() const { return coinPlaying() && effects.loop; }
+
     engine::AudioClip mainMusic{60}, gameplay{60}, button{1}, coin{1}, batch{1}, milk{1}, axe{1},
         complete{5}, fail{5};
     SoundHandler& handler;
     engine::AudioSource& music;
     engine::AudioSource& effects;
+
+private:
+    bool coinPlaying() const { return effects.isPlaying() && effects.clip() == &coin; }
 };
 
 }  // namespace testing_support

@@ -25,14 +25,8 @@ struct TopBarScreen {
         world.activateScene(scene);
         world.frames(1);
     }
-    bool coinLooping() const {
-        return sound->effects.isPlaying() && sound->effects.clip() == &sound->coin &&
-               sound->effects.loop;
-    }
-    bool coinPlayedOnce() const {
-        return sound->effects.isPlaying() && sound->effects.clip() == &sound->coin &&
-               !sound->effects.loop;
-    }
+    bool coinLooping() const { return sound->coinLooping(); }
+    bool coinPlayedOnce() const { return sound->coinPlayedOnce(); }
 
     testing_support::LogCapture log;
     testing_support::FreshPrefs prefs;

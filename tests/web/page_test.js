@@ -194,10 +194,10 @@ test("a tap reaches a button", async () => {
     const { page, seen } = await open("?scene=Gameplay");
     // The level opens on its objective, typed out and then offered with an OK button; a tap on
     // OK closes the panel and the level begins.
-    await waitForGreen(page, 372, 160, startTimeout);  // the button, beside its text
+    await waitForGreen(page, 372, 192, startTimeout);  // the button, beside its text
     const panel = { x: 180, y: 65, width: 480, height: 130 };
     const before = await page.screenshot({ path: path.join(outDir, "objective.png") });
-    await page.touchscreen.tap(421, 171);
+    await page.touchscreen.tap(421, 192);
     await page.waitForTimeout(1500);
     const afterShot = await page.screenshot({ path: path.join(outDir, "tapped.png") });
     const changed = await change(page, before, afterShot, panel);

@@ -21,8 +21,10 @@ std::string quoted(const std::string& argument) {
 
 FarmRun runFarm(const std::vector<std::string>& arguments) {
     std::string command = quoted(FARM_PROGRAM);
-    for (const std::string& argument : arguments)
-        command += " " + quoted(argument);
+    for (const std::string& argument : arguments) {
+        command += ' ';
+        command += quoted(argument);
+    }
     command += " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

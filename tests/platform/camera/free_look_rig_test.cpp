@@ -100,4 +100,32 @@ TEST_F(FreeLookRigTest, ComesInFrontOfAWallBehindTheFarmerAndBackOutOnceClear) {
     EXPECT_NEAR(engine::distance(view.transform().position(), rig.pivot()), rig.distance, 1e-2f);
 }
 
+TEST_F(FreeLookRigTest, AWallAlongsideTheFarmerLeavesTheCameraOutOfHisHead) {
+    // The farmhouse's side to his left, running the way he faces: nothing is between him and
+    // where the camera would be, but the camera's ball is wider than the gap.
+    engine::Object& house = world.createObject("House", scene);
+    house.addComponent<engine::BoxCollider>().size = {8, 5, 30};
+    rig.distance = 5;
+    rig.pivotHeight = 1.6f;
+    struct Case {
+        float gap;     // from the wall to the farmer's middle
+        float height;  // of the floor he stands on
+    };
+    const Case cases[] = {{0.36f, 0}, {0.4f, 0}, {0.45f, 0}, {0.36f, 0.6f}, {0.4f, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", floor " << c.height);
+        house.transform().setPosition({3 - c.gap - 4, 2.5f, 4});
+        farmer.transform().setPosition({3, c.height, 4});
+        world.runSeconds(1);
+        for (int i = 0; i < 60; ++i) {
+            // He shuffles forward a little, as walking does.
+            farmer.transform().setPosition({3, c.height, 4 + 0.01f * static_cast<float>(i)});
+            world.runFrame();
+            const engine::Vec3 at = view.transform().position();
+            ASSERT_GT(engine::distance(at, rig.pivot()), 0.9f * rig.distance) << "frame " << i;
+            ASSERT_GT(at.x, 3 - c.gap) << "outside the wall";
+        }
+    }
+}
+
 }  // namespace

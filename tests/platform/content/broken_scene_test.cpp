@@ -45,6 +45,12 @@ const BrokenFile kBroken[] = {
       "length above zero, found -0.5",
       "bad.json:1:163: $.objects[0].components[2].size: every side of a collider's size must be a "
       "finite length above zero, found [1, inf, 1]"}},
+    {"a walker that steps down into the ground and climbs walls",
+     R"({"objects": [{"name": "A", "components": [{"type": "Walker", "stepHeight": -0.1, "maxSlope": 90}]}]})",
+     {"bad.json:1:76: $.objects[0].components[0].stepHeight: a walker's stepHeight must be a "
+      "finite length of 0 or more, found -0.1",
+      "bad.json:1:94: $.objects[0].components[0].maxSlope: a walker's maxSlope must be an angle "
+      "from 0 up to, not including, 90 degrees, found 90"}},
     {"unknown enum name",
      R"({"objects": [{"name": "A", "components": [{"type": "TestPatch", "Crop": "Rice"}]}]})",
      {"bad.json:1:73: $.objects[0].components[0].Crop: unknown TestCrop \"Rice\"; allowed: Wheat, "

@@ -21,6 +21,15 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+// "P3_10": the patch in column 3, row 10 of a field.
+std::string patchName(int x, int z) {
+    std::string name = "P";
+    name += std::to_string(x);
+    name += '_';
+    name += std::to_string(z);
+    return name;
+}
+
 // Writes "<object>.<event>(<other object>)" for every trigger event it hears, and can run a
 // reaction on enter.
 class TriggerJournal : public engine::ComponentOf<TriggerJournal> {
@@ -190,8 +199,8 @@ TEST_F(Triggers, ABodyCrossingAFieldMeetsEachPatchOnItsPathOnceAndNoOther) {
     // 20 x 20 patches of 5 x 5, at 5-unit spacing, like a field of batches.
     for (int x = 0; x < 20; ++x)
         for (int z = 0; z < 20; ++z)
-            box("P" + std::to_string(x) + "_" + std::to_string(z),
-                {static_cast<float>(x) * 5, 0, static_cast<float>(z) * 5}, true, {4.8f, 1, 4.8f});
+            box(patchName(x, z), {static_cast<float>(x) * 5, 0, static_cast<float>(z) * 5}, true,
+                {4.8f, 1, 4.8f});
     Object& m = mover("Tool", {-10, 0, 51});  // drives along z = 51, inside row 10
     for (int i = 0; i <= 220; ++i) {
         m.transform().setPosition({-10.0f + static_cast<float>(i) * 0.5f, 0, 51});

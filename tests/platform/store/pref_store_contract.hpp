@@ -39,6 +39,13 @@ inline float floatWithBits(std::uint32_t bits) {
     return value;
 }
 
+// "f3": the key the float test keeps its fourth value under.
+inline std::string floatKey(std::size_t index) {
+    std::string key = "f";
+    key += std::to_string(index);
+    return key;
+}
+
 TYPED_TEST_SUITE_P(PrefStoreContract);
 
 TYPED_TEST_P(PrefStoreContract, EntriesSurviveAReopenSortedByKey) {
@@ -94,11 +101,11 @@ TYPED_TEST_P(PrefStoreContract, FloatsReadBackBitIdentical) {
     {
         auto store = this->open();
         for (std::size_t i = 0; i < values.size(); ++i)
-            store->setFloat("f" + std::to_string(i), values[i]);
+            store->setFloat(floatKey(i), values[i]);
     }
     auto store = this->open();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto read = store->getFloat("f" + std::to_string(i));
+        const auto read = store->getFloat(floatKey(i));
         ASSERT_TRUE(read.has_value()) << "value " << i;
         EXPECT_EQ(bitsOf(*read), bitsOf(values[i])) << "value " << i;
     }

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <limits>
 #include <regex>
 
 #include "platform/store/sqlite_test_support.hpp"
@@ -32,18 +30,6 @@ protected:
     testing_support::LogCapture log;
 };
 
-std::uint32_t bitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float floatWithBits(std::uint32_t bits) {
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 std::vector<fs::path> movedAsideFiles(const fs::path& dir) {
     static const std::regex name(R"(prefs\.sqlite3\.corrupt-\d{8}-\d{6}(-\d+)?)");
     std::vector<fs::path> found;
@@ -51,68 +37,6 @@ std::vector<fs::path> movedAsideFiles(const fs::path& dir) {
         if (std::regex_match(entry.path().filename().string(), name))
             found.push_back(entry.path());
     return found;
-}
-
-TEST_F(SqlitePrefStoreTest, EntriesSurviveAReopen) {
-    {
-        auto store = open();
-        store->setInt("Coins", 250);
-        store->setInt("Lowest", std::numeric_limits<std::int32_t>::min());
-        store->setInt("Highest", std::numeric_limits<std::int32_t>::max());
-        store->setFloat("Music", 0.35f);
-        store->setInt("Coins", 300);  // the later write wins
-    }
-    auto store = open();
-    EXPECT_EQ(store->getInt("Coins"), 300);
-    EXPECT_EQ(store->getInt("Lowest"), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(store->getInt("Highest"), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(store->getFloat("Music"), 0.35f);
-    EXPECT_EQ(store->entries().size(), 4u);
-    EXPECT_TRUE(log.errors.empty());
-}
-
-TEST_F(SqlitePrefStoreTest, FloatsReadBackBitIdentical) {
-    const std::vector<float> values = {
-        0.0f,
-        -0.0f,
-        1.0f / 3.0f,
-        std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::max(),
-        std::numeric_limits<float>::lowest(),
-        std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(),
-        floatWithBits(0x7fc00123u),  // NaN with a payload
-        floatWithBits(0xffc00000u),  // negative NaN
-    };
-    {
-        auto store = open();
-        for (size_t i = 0; i < values.size(); ++i)
-            store->setFloat("f" + std::to_string(i), values[i]);
-    }
-    auto store = open();
-    for (size_t i = 0; i < values.size(); ++i) {
-        const auto read = store->getFloat("f" + std::to_string(i));
-        ASSERT_TRUE(read.has_value()) << "value " << i;
-        EXPECT_EQ(bitsOf(*read), bitsOf(values[i])) << "value " << i;
-    }
-}
-
-TEST_F(SqlitePrefStoreTest, AKeyKeepsOnlyTheKindWrittenLast) {
-    {
-        auto store = open();
-        store->setInt("Sound", 1);
-        store->setFloat("Sound", 0.5f);
-    }
-    {
-        auto store = open();
-        EXPECT_EQ(store->getInt("Sound"), std::nullopt);
-        EXPECT_EQ(store->getFloat("Sound"), 0.5f);
-        EXPECT_EQ(store->entries().size(), 1u);
-        store->setInt("Sound", 2);
-    }
-    auto store = open();
-    EXPECT_EQ(store->getInt("Sound"), 2);
-    EXPECT_EQ(store->getFloat("Sound"), std::nullopt);
 }
 
 TEST_F(SqlitePrefStoreTest, AFailedWriteKeepsTheValueForThisRunAndLogsOneLine) {
