@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 // Spots tried on the way in, this far apart, then narrowed down between the last two.
 constexpr float kSearchStep = 0.25f;
+constexpr float kMostTries = 12;
 constexpr int kNarrowings = 3;
 // A pull-in shorter than this is the way's edge moving a little, not the way closing.
 constexpr float kSmallPull = 0.05f;
@@ -34,11 +35,12 @@ ClearView::Line ClearView::lifted(Vec3 watched, Vec3 way, float degrees) const {
 bool ClearView::spotAt(const SolidWorld& solids, const Line& line, float along, Vec3& spot) const {
     const Vec3 onLine = line.from + line.direction * along;
     spot = solids.pushSphereOutOfStatics(onLine, radius);
-    if (solids.sphereOverlapsStatic(spot, radius))
-        return false;
-    // The line itself was cast clear; a spot slid off it needs its own look at the watched point.
+    // Not pushed, it sinks into nothing; and the line itself was cast clear.
     if (spot.x == onLine.x && spot.y == onLine.y && spot.z == onLine.z)
         return true;
+    if (solids.sphereOverlapsStatic(spot, radius))
+        return false;
+    // A spot slid off the line needs its own look at the watched point.
     // Slid in nearer than the least distance from a spot beyond it: a rise does better.
     if (along >= minDistance && length(spot - line.from) < minDistance)
         return false;
@@ -50,12 +52,22 @@ float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float
     if (spotAt(solids, line, most, spot))
         return most;
     float blocked = most;
-    for (float along = most - kSearchStep; along > 0; along -= kSearchStep) {
-        if (!spotAt(solids, line, along, spot)) {
-            blocked = along;
-            continue;
+    float clear = -1;
+    // Where the camera's own ball first meets a solid on its way out is clear as a rule.
+    const float touch =
+        most * solids.sphereCast(line.from, line.from + line.direction * most, radius);
+    if (touch > kSearchStep && spotAt(solids, line, touch, spot)) {
+        clear = touch;
+    } else {
+        const float step = std::max(kSearchStep, most / kMostTries);
+        for (float along = most - step; along > 0 && clear < 0; along -= step) {
+            if (spotAt(solids, line, along, spot))
+                clear = along;
+            else
+                blocked = along;
         }
-        float clear = along;
+    }
+    if (clear >= 0) {
         for (int i = 0; i < kNarrowings; ++i) {
             const float middle = 0.5f * (clear + blocked);
             Vec3 at;
