@@ -36,11 +36,11 @@ public:
         emscripten_webgl_init_context_attributes(&attributes);
         attributes.majorVersion = 2;
         attributes.minorVersion = 0;
-        // As on the desktop: the scene has its own depth buffer offscreen; the canvas only
-        // takes the finished scene and the widgets over it.
+        // As on the desktop: at full scale the scene is drawn straight onto the canvas, which
+        // therefore needs depth and stencil of its own (offscreen only when scaled down).
         attributes.alpha = false;
-        attributes.depth = false;
-        attributes.stencil = false;
+        attributes.depth = true;
+        attributes.stencil = true;
         attributes.antialias = false;
         attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
         context_ = emscripten_webgl_create_context(kCanvas, &attributes);

@@ -68,7 +68,12 @@ void FreeLookRig::placeCamera(float dt) {
     Transform& transform = object().transform();
     transform.setRotation(rotation_);
     const Vec3 spot = pivot_ - rotation_ * Vec3::forward() * distance;
-    transform.setPosition(view_.place(world().physics().solids(), pivot_, spot, dt));
+    view_.minDistance = std::min(minDistance, distance);
+    const Vec3 at = view_.place(world().physics().solids(), pivot_, spot, dt);
+    transform.setPosition(at);
+    // Risen above the way it was turned, it looks down at the farmer instead.
+    if (view_.lift() > 0 && length(pivot_ - at) > 0.1f)
+        transform.setRotation(Quat::lookRotation(pivot_ - at));
 }
 
 void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
@@ -80,6 +85,7 @@ void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
         .field("tiltMax", &FreeLookRig::tiltMax)
         .field("distance", &FreeLookRig::distance)
         .field("pivotHeight", &FreeLookRig::pivotHeight)
+        .field("minDistance", &FreeLookRig::minDistance)
         .op<&FreeLookRig::realign>("Realign");
 }
 

@@ -42,6 +42,7 @@ public:
     float tiltMax = 75;        // degrees; positive looks down from above
     float distance = 4;        // camera distance from the pivot
     float pivotHeight = 1.5f;  // pivot above the target's feet
+    float minDistance = 1.5f;  // nearest the camera comes while there is room for it
 
 private:
     void turn();

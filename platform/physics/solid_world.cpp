@@ -86,6 +86,31 @@ private:
     btVector3 direction_;
 };
 
+// The deepest share of volume between a probe and what it meets, and which way is out of it.
+class DeepestContact : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit DeepestContact(const btCollisionObject& probe) : probe_(&probe) {
+        m_collisionFilterGroup = kCastGroup;
+        m_collisionFilterMask = kStaticGroup;
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper*, int, int) override {
+        const btScalar sunk = -point.getDistance();
+        if (sunk > depth) {
+            depth = sunk;
+            // The normal points from the second object toward the first.
+            out = first->getCollisionObject() == probe_ ? point.m_normalWorldOnB
+                                                        : -point.m_normalWorldOnB;
+        }
+        return 0;
+    }
+    btScalar depth = 0;
+    btVector3 out{0, 0, 0};
+
+private:
+    const btCollisionObject* probe_;
+};
+
 }  // namespace
 
 struct SolidWorld::Bullet {
@@ -419,6 +444,26 @@ bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     probe.setCollisionShape(&ball);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
     return touchesStatic(probe);
+}
+
+Vec3 SolidWorld::pushSphereOutOfStatics(Vec3 centre, float radius) const {
+    if (staticCount_ == 0)
+        return centre;
+    btSphereShape ball(atLeast(radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    btVector3 at = bt(centre);
+    // A corner takes one push per wall; more than a few means the ball is boxed in.
+    constexpr int kPushes = 4;
+    for (int push = 0; push < kPushes; ++push) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        DeepestContact contact(probe);
+        bullet_->world.contactTest(&probe, contact);
+        if (contact.depth <= kTouchSlack * 0.5f)
+            break;
+        at += contact.out * (contact.depth + kTouchSlack * 0.5f);
+    }
+    return fromBt(at);
 }
 
 }  // namespace engine

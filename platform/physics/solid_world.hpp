@@ -86,6 +86,10 @@ public:
     float sphereCast(Vec3 from, Vec3 to, float radius) const;
     // Whether a ball of `radius` at `centre` shares volume with a static solid.
     bool sphereOverlapsStatic(Vec3 centre, float radius) const;
+    // Where a ball of `radius` put at `centre` ends up once pushed out of the statics it sinks
+    // into, each time straight out of the deepest; `centre` itself when it sinks into none. A
+    // ball boxed in all round may still overlap one afterwards.
+    Vec3 pushSphereOutOfStatics(Vec3 centre, float radius) const;
 
 private:
     struct Bullet;

@@ -1,5 +1,6 @@
 #include "platform/vehicle/follow_camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera/heading.hpp"
@@ -52,6 +53,7 @@ void FollowCamera::place(const Object& followed, float dt) {
     Vec3 watched = centre + Vec3::up() * lookHeight;
     Vec3 wanted = centre - headingDirection(heading_) * distance;
     wanted.y = cameraHeight_;
+    view_.minDistance = std::min(minDistance, distance);
     Vec3 position = view_.place(world().physics().solids(), watched, wanted, dt);
     Transform& transform = object().transform();
     transform.setPosition(position);
@@ -66,6 +68,7 @@ void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
         .field("headingDamping", &FollowCamera::headingDamping)
         .field("heightDamping", &FollowCamera::heightDamping)
         .field("maxLag", &FollowCamera::maxLag)
+        .field("minDistance", &FollowCamera::minDistance)
         .op<&FollowCamera::setDistance>("SetDistance")
         .op<&FollowCamera::setHeight>("SetHeight")
         .op<&FollowCamera::snap>("Snap");

@@ -34,6 +34,7 @@ public:
     float headingDamping = 5;  // how fast it swings behind a turning target, per second
     float maxLag = 30;         // degrees it may trail the target's heading; negative: no limit
     float heightDamping = 2;   // how fast it follows the target up and down, per second
+    float minDistance = 4;     // nearest it comes while there is room: outside the vehicle
 
 private:
     void place(const Object& followed, float dt);

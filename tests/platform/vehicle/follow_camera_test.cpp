@@ -4,6 +4,7 @@
 
 #include "platform/camera/heading.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/vehicle/follow_camera.hpp"
 #include "support/virtual_world.hpp"
 
@@ -133,6 +134,63 @@ TEST_F(FollowCameraTest, NeverSitsInsideASolidAndEasesBackOutOnceClear) {
         tractor.transform().setPosition(c.from + engine::Vec3{offset + 60, 0, 0});
         world.runSeconds(4);
         expectNear(view.transform().position(), behind(), 0.05f);
+    }
+}
+
+TEST_F(FollowCameraTest, DrivingPastTheBarnAndAlongAFenceTheCameraStaysOutAndSteady) {
+    // The farmyard's barn, its corner at the origin, and a fence run along x = 6.
+    engine::Object& barn = world.createObject("Barn", scene);
+    barn.transform().setPosition({-5, 3, -4});
+    barn.addComponent<engine::BoxCollider>().size = {10, 6, 8};
+    engine::Object& fence = world.createObject("Fence", scene);
+    fence.transform().setPosition({6, 0.65f, 0});
+    fence.addComponent<engine::BoxCollider>().size = {0.3f, 1.3f, 40};
+    camera.setDistance(12.5f);
+    camera.setHeight(6.2f);
+    camera.lookHeight = 1.2f;
+    struct Case {
+        const char* name;
+        engine::Vec3 from, to;
+        float heading;
+    };
+    const Case cases[] = {
+        {"past the barn's corner at 1.5 m", {1.5f, 0, -14}, {1.5f, 0, 10}, 0},
+        {"past the barn's corner at 3 m", {3, 0, -14}, {3, 0, 10}, 0},
+        {"along the fence at 1.5 m", {4.5f, 0, -14}, {4.5f, 0, 14}, 0},
+        {"along the barn's front, the fence behind", {-12, 0, 2}, {3, 0, 2}, 90},
+        {"backing up to the barn", {-3, 0, 14}, {-3, 0, 2.5f}, 0},
+    };
+    constexpr float kNearCorners = 0.45f;  // the near plane's corners from the camera
+    constexpr float kJump = 0.1f;          // metres in a frame: coming in or going out
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tractor.transform().setPosition(c.from);
+        tractor.transform().setEulerAngles({0, c.heading, 0});
+        camera.snap();
+        world.runFrame();
+        float last =
+            engine::distance(view.transform().position(), camera.target->transform().position());
+        int lastPullIn = -1000;
+        constexpr int kFrames = 240;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            const float t = static_cast<float>(frame) / kFrames;
+            tractor.transform().setPosition(c.from + (c.to - c.from) * t);
+            world.runFrame();
+            const engine::Vec3 at = view.transform().position();
+            ASSERT_FALSE(world.physics().solids().sphereOverlapsStatic(at, kNearCorners))
+                << "frame " << frame;
+            const engine::Vec3 watched =
+                tractor.transform().position() + engine::Vec3::up() * camera.lookHeight;
+            const float now = engine::distance(at, watched);
+            ASSERT_GE(now, 0.95f * camera.minDistance) << "frame " << frame;
+            if (now < last - kJump) {
+                lastPullIn = frame;
+            } else if (now > last + kJump) {
+                ASSERT_GT(frame - lastPullIn, 10)
+                    << "out again right after coming in, frame " << frame;
+            }
+            last = now;
+        }
     }
 }
 
