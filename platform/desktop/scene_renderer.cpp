@@ -90,7 +90,9 @@ bool SceneRenderer::create() {
         if (!meshPrograms_[i].build(variants[i][0], shaders::kMeshVertex, shaders::kMeshFragment,
                                     variants[i][1]))
             return false;
-    if (!skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment))
+    if (!skyPrograms_[0].build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !skyPrograms_[1].build("sky with the sun", shaders::kSkyVertex, shaders::kSkyFragment,
+                               "#define SUN_DISC\n"))
         return false;
     const char* const looks[kBatchLooks][2] = {{"sprites", ""},
                                                {"ribbons", "#define PLAIN\n"},
@@ -286,25 +288,38 @@ Color SceneRenderer::skyTint(const RenderSettings* settings) {
     return settings && settings->skybox ? settings->skybox->properties().color : Color{};
 }
 
+// Whether the sun's disc may be on the picture: its direction inside the view, with room to
+// spare for the disc's size.
+bool SceneRenderer::sunInView(const SceneView& view) const {
+    const Vec3 toSun = lighting_.sunDirection * -1.0f;
+    const float ahead = dot(toSun, view.forward);
+    if (ahead <= 0)
+        return false;
+    constexpr float kRoom = 0.1f;
+    return std::fabs(dot(toSun, view.right)) < (view.tanHalfX + kRoom) * ahead &&
+           std::fabs(dot(toSun, view.up)) < (view.tanHalfY + kRoom) * ahead;
+}
+
 void SceneRenderer::drawSky(const SceneView& view, const RenderSettings* settings) {
     const float rotation =
         settings && settings->skybox ? settings->skybox->properties().getFloat("_Rotation") : 0;
     const Color tint = skyTint(settings);
     glDepthMask(GL_FALSE);
-    skyProgram_.use();
+    const GlProgram& program = skyPrograms_[sunInView(view) ? 1 : 0];
+    program.use();
     auto set3 = [&](const char* name, Vec3 v) {
-        glUniform3f(skyProgram_.uniform(name), v.x, v.y, v.z);
+        glUniform3f(program.uniform(name), v.x, v.y, v.z);
     };
-    glUniformMatrix4fv(skyProgram_.uniform("uSkyViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(program.uniform("uSkyViewProjection"), 1, GL_FALSE,
                        view.skyViewProjection.data());
-    glUniform1f(skyProgram_.uniform("uRotation"), rotation);
+    glUniform1f(program.uniform("uRotation"), rotation);
     set3("uSunDirection", lighting_.sunDirection);
     set3("uZenith", sky::kZenith);
     set3("uHorizon", sky::kHorizon);
     set3("uGround", sky::kGroundHaze);
-    glUniform4f(skyProgram_.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
-    setDim(skyProgram_);
-    glUniform1i(skyProgram_.uniform("uNoise"), 1);
+    glUniform4f(program.uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    setDim(program);
+    glUniform1i(program.uniform("uNoise"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures_.noise());
     glActiveTexture(GL_TEXTURE0);

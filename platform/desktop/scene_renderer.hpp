@@ -89,6 +89,7 @@ private:
     void setSharedUniforms(const GlProgram& program, const SceneView& view);
     void setDim(const GlProgram& program);
     static Color skyTint(const RenderSettings* settings);
+    bool sunInView(const SceneView& view) const;
     void drawSky(const SceneView& view, const RenderSettings* settings);
     void createSky();
     // Gathers, sorts and uploads the frame's instances; then each pass draws its groups.
@@ -107,7 +108,7 @@ private:
     TextureCache& textures_;
     // By (textured ? 1 : 0) + (grain ? 2 : 0).
     GlProgram meshPrograms_[4];
-    GlProgram skyProgram_;
+    GlProgram skyPrograms_[2];  // without and with the sun's disc
     // How a world batch is coloured: from its texture, or (needing none) plain, as a shadow
     // spot or as a puff.
     enum BatchLook { kTextured, kPlain, kSpot, kPuff, kBatchLooks };

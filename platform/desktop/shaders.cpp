@@ -106,7 +106,8 @@ void main() {
 
 // The sky: a sphere of directions drawn at the far plane behind everything. The gradient and
 // the sun's glow are worked out per vertex; a pixel only reads the clouds and looks for the
-// sun's disc. "_Rotation" turns the clouds around the vertical axis.
+// sun's disc, in the SUN_DISC variant: the one drawn while the sun is in view, since looking for
+// it costs every pixel of sky. "_Rotation" turns the clouds around the vertical axis.
 //
 // Every scene shader ends with uDim, the widgets' full-window dim (ScreenDim) taken out of
 // them, applied to the colour as the window would keep it (at most 1), as the dim would have
@@ -121,7 +122,9 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec4 uTint;
 out vec3 vColor;
+#ifdef SUN_DISC
 out vec3 vDirection;
+#endif
 out vec2 vCloudUv;
 out float vCloudCover;
 void main() {
@@ -137,7 +140,9 @@ void main() {
                        sin(angle) * d.x + cos(angle) * d.z);
     vCloudUv = turned.xz / (max(turned.y, 0.0) + 0.12) * 0.126;
     vCloudCover = smoothstep(0.01, 0.25, height) * 0.85;
+#ifdef SUN_DISC
     vDirection = d;
+#endif
     gl_Position = (uSkyViewProjection * vec4(d, 0.0)).xyww;
 }
 )";
@@ -145,7 +150,9 @@ void main() {
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
 in vec3 vColor;
+#ifdef SUN_DISC
 in vec3 vDirection;
+#endif
 in vec2 vCloudUv;
 in float vCloudCover;
 uniform vec3 uSunDirection;
@@ -154,8 +161,10 @@ uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
     vec3 color = vColor;
+#ifdef SUN_DISC
     float sun = dot(normalize(vDirection), -uSunDirection);
     color += vec3(1.0, 0.95, 0.8) * smoothstep(0.9990, 0.9996, sun);
+#endif
     float cover = smoothstep(0.5, 0.75, texture(uNoise, vCloudUv).r);
     color = mix(color, vec3(1.0, 1.0, 0.98), cover * vCloudCover);
     fragColor = vec4(min(color, 1.0) * uDim.w + uDim.rgb, 1.0);

@@ -50,26 +50,40 @@ const BoxCollider* solidBoxOf(const Object& object) {
 }
 
 // Wheels stand on the farm ground and on the static solids, never on the chassis they hang
-// from nor on other bodies.
+// from nor on other bodies. The flat ground is met by arithmetic; only the part of the ray
+// above it is cast through the statics.
 class GroundRays final : public btVehicleRaycaster {
 public:
-    explicit GroundRays(btCollisionWorld& world) : world_(world) {}
+    GroundRays(btCollisionWorld& world, float groundHeight)
+        : world_(world), groundHeight_(groundHeight) {}
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override {
-        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        const btScalar drop = from.y() - to.y();
+        btScalar ground = 2;  // where along the ray the ground is; beyond its end: none
+        if (drop > 0 && from.y() >= groundHeight_)
+            ground = (from.y() - groundHeight_) / drop;
+        const btVector3 end = ground < 1 ? from.lerp(to, ground) : to;
+        btCollisionWorld::ClosestRayResultCallback ray(from, end);
         ray.m_collisionFilterGroup = solid_groups::kGround;
-        ray.m_collisionFilterMask = solid_groups::kStatic | solid_groups::kGround;
-        world_.rayTest(from, to, ray);
-        if (!ray.hasHit())
+        ray.m_collisionFilterMask = solid_groups::kStatic;
+        world_.rayTest(from, end, ray);
+        if (ray.hasHit() && ray.m_hitNormalWorld.length2() > 1e-8f) {
+            result.m_hitPointInWorld = ray.m_hitPointWorld;
+            result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+            result.m_distFraction = ray.m_closestHitFraction * (ground < 1 ? ground : 1);
+            return const_cast<btCollisionObject*>(ray.m_collisionObject);
+        }
+        if (ground > 1)
             return nullptr;
-        result.m_hitPointInWorld = ray.m_hitPointWorld;
-        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-        result.m_distFraction = ray.m_closestHitFraction;
-        return const_cast<btCollisionObject*>(ray.m_collisionObject);
+        result.m_hitPointInWorld = end;
+        result.m_hitNormalInWorld = btVector3(0, 1, 0);
+        result.m_distFraction = ground;
+        return this;  // the vehicle only asks whether something was hit
     }
 
 private:
     btCollisionWorld& world_;
+    btScalar groundHeight_;
 };
 
 }  // namespace
@@ -149,7 +163,7 @@ bool WheeledBody::attach(Object& object, const ChassisSpec& spec) {
 
     // The wheels: springs that give `sag` under the vehicle's weight, each pair carrying the
     // share of it that the centre of mass puts on its axle.
-    p.rays = std::make_unique<GroundRays>(dynamics);
+    p.rays = std::make_unique<GroundRays>(dynamics, spec.groundHeight);
     btRaycastVehicle::btVehicleTuning tuning;
     p.vehicle = std::make_unique<btRaycastVehicle>(tuning, &body, p.rays.get());
     p.vehicle->setCoordinateSystem(0, 1, 2);

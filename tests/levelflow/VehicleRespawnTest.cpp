@@ -47,6 +47,8 @@ TEST_F(VehicleRespawnTest, LeavesTheTractorUprightOnItsWheelsAndClearOfTheBarn) 
         {"on its side in the open", {0, 0.5f, -12}, {0, 0, 90}},
         {"nosed into the barn, tipped", {12, 0.5f, -3}, {0, 90, 60}},
         {"upside down against the barn", {9.5f, 1, -3}, {180, 270, 0}},
+        // The farmhouse stands on x -19.5..-10.5, z -7.5..-0.5; the field's fence runs at z 5.5.
+        {"wedged between the farmhouse and the fence", {-12, 0, 2.5f}, {0, 20, 0}},
     };
     auto& vehicle = *object("Tractor").getComponent<engine::WheeledVehicle>();
     for (const Case& c : cases) {
