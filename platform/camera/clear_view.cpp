@@ -14,9 +14,8 @@ constexpr float kMostTries = 12;
 constexpr int kNarrowings = 3;
 // A pull-in shorter than this is the way's edge moving a little, not the way closing.
 constexpr float kSmallPull = 0.05f;
-// The line rises in steps of this many degrees, up to nearly overhead.
+// The line rises in steps of this many degrees.
 constexpr float kLiftStep = 15.0f;
-constexpr float kSteepest = 85.0f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 }  // namespace
@@ -28,7 +27,7 @@ ClearView::Line ClearView::lifted(Vec3 watched, Vec3 way, float degrees) const {
         return {watched, way / full, full};
     const float across = std::sqrt(way.x * way.x + way.z * way.z);
     const float elevation = std::atan2(way.y, across) * kRadToDeg;
-    const float raised = std::min(elevation + degrees, kSteepest) * kDegToRad;
+    const float raised = std::min(elevation + degrees, steepest) * kDegToRad;
     return {watched, level * std::cos(raised) + Vec3::up() * std::sin(raised), full};
 }
 
@@ -93,7 +92,7 @@ float ClearView::farthestInSight(const SolidWorld& solids, const Line& line, Vec
 
 void ClearView::rise(const SolidWorld& solids, Vec3 watched, Vec3 way, float& farthest,
                      Vec3& spot) {
-    for (float degrees = lift_ + kLiftStep; degrees < kSteepest + kLiftStep; degrees += kLiftStep) {
+    for (float degrees = lift_ + kLiftStep; degrees < steepest + kLiftStep; degrees += kLiftStep) {
         Vec3 at;
         const float reach = farthestInSight(solids, lifted(watched, way, degrees), at);
         if (reach > farthest) {
@@ -127,7 +126,7 @@ Vec3 ClearView::place(const SolidWorld& solids, Vec3 watched, Vec3 wanted, float
     Line line = lifted(watched, way, lift_);
     Vec3 spot;
     float farthest = farthestInSight(solids, line, spot);
-    if (farthest < minDistance && lift_ < kSteepest) {
+    if (mayRise && farthest < minDistance && lift_ < steepest) {
         const float before = lift_;
         rise(solids, watched, way, farthest, spot);
         if (lift_ != before) {
