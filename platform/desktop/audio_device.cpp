@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/desktop/sdl_subsystems.hpp"
 #include "platform/log.hpp"
 
 namespace engine {
@@ -32,15 +33,17 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::openInBackground() {
     if (opener_.joinable() || isOpen())
         return;
+    opening_.store(true, std::memory_order_release);
     opener_ = std::thread([this] {
         if (open())
             open_.store(true, std::memory_order_release);
+        opening_.store(false, std::memory_order_release);
     });
 }
 
 bool AudioDevice::open() {
     quietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!sdl::startSubsystems(SDL_INIT_AUDIO)) {
         log::info(std::string("desktop: no audio (") + SDL_GetError() + "), running silent");
         return false;
     }
@@ -55,7 +58,7 @@ bool AudioDevice::open() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         log::info(std::string("desktop: no audio device (") + SDL_GetError() + "), running silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl::stopSubsystems(SDL_INIT_AUDIO);
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
@@ -69,7 +72,7 @@ void AudioDevice::close() {
     if (device_ == 0)
         return;
     SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl::stopSubsystems(SDL_INIT_AUDIO);
     device_ = 0;
 }
 

@@ -32,6 +32,8 @@ public:
     void openInBackground();
     void close();
     bool isOpen() const { return open_.load(std::memory_order_acquire); }
+    // Still looking for a device in the background.
+    bool opening() const { return opening_.load(std::memory_order_acquire); }
     void sync(const std::vector<AudioSource*>& sources);
 
 private:
@@ -42,6 +44,7 @@ private:
     std::string contentDir_;
     std::uint32_t device_ = 0;  // written by the opening thread before open_ is set
     std::atomic<bool> open_{false};
+    std::atomic<bool> opening_{false};
     std::thread opener_;
     int rate_ = 44100;
     Mixer mixer_;

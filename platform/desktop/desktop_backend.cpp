@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop_input.hpp"
 #include "platform/desktop/gles_view.hpp"
 #include "platform/desktop/open_address.hpp"
+#include "platform/desktop/sdl_subsystems.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/ui.hpp"
@@ -41,7 +42,7 @@ public:
         // The screen saver stays the desktop's business until the game asks to keep the screen
         // on (App::setSleepTimeout); SDL would otherwise switch it off for every window.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!sdl::startSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
             log::error(std::string("desktop: cannot start SDL video (") + SDL_GetError() +
                        "). Run with --headless to play without a window");
             return false;
@@ -102,8 +103,12 @@ public:
         window_.swap();
         measureFrame();
         // Gamepads are looked for once the first frames are up: the search goes through every
-        // input device of the machine, which the player should not wait for.
-        if (++presented_ == kFramesBeforeGamepads)
+        // input device of the machine, which the player should not wait for. Not while the
+        // sound device is still being looked for either: starting either one waits for the
+        // other (see sdl_subsystems.hpp), and the frame would wait with it.
+        if (presented_ < kFramesBeforeGamepads)
+            ++presented_;
+        else if (!gamepadsStarted_ && !audio_.opening())
             openGamepads();
     }
 
@@ -123,7 +128,8 @@ public:
 
 private:
     void openGamepads() {
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        gamepadsStarted_ = true;
+        if (!sdl::startSubsystems(SDL_INIT_GAMECONTROLLER))
             log::info(std::string("desktop: no gamepads (") + SDL_GetError() + ")");
     }
 
@@ -201,6 +207,7 @@ private:
     bool screenKeptOn_ = false;
     static constexpr int kFramesBeforeGamepads = 3;
     int presented_ = 0;
+    bool gamepadsStarted_ = false;
 };
 
 }  // namespace
