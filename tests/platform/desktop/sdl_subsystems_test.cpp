@@ -5,8 +5,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <thread>
-
 #include "platform/desktop/sdl_subsystems.hpp"
 
 namespace {
@@ -16,18 +14,25 @@ TEST(SdlSubsystems, StartsAndStopsOnTwoThreadsAtOnceKeepTheCountOfTheOnesStillIn
     // Two threads each start and stop the event queue over and over, as the sound device's
     // opener and the gamepads' start do once each; the main thread's own start must hold it
     // up throughout, and nothing may be left counted once every start has its stop.
-    constexpr int kRounds = 20000;
-    auto churn = [] {
+    // SDL's own threads, which give back what SDL keeps for each thread when they end.
+    auto churn = [](void*) -> int {
+        constexpr int kRounds = 20000;
         for (int i = 0; i < kRounds; ++i) {
             if (!engine::sdl::startSubsystems(SDL_INIT_EVENTS))
-                return;
+                return 1;
             engine::sdl::stopSubsystems(SDL_INIT_EVENTS);
         }
+        return 0;
     };
-    std::thread opener(churn);
-    std::thread gamepads(churn);
-    opener.join();
-    gamepads.join();
+    SDL_Thread* opener = SDL_CreateThread(churn, "opener", nullptr);
+    SDL_Thread* gamepads = SDL_CreateThread(churn, "gamepads", nullptr);
+    ASSERT_TRUE(opener && gamepads) << SDL_GetError();
+    int openerStatus = -1;
+    int gamepadsStatus = -1;
+    SDL_WaitThread(opener, &openerStatus);
+    SDL_WaitThread(gamepads, &gamepadsStatus);
+    EXPECT_EQ(openerStatus, 0);
+    EXPECT_EQ(gamepadsStatus, 0);
     EXPECT_TRUE(engine::sdl::subsystemsRunning(SDL_INIT_EVENTS));
     engine::sdl::stopSubsystems(SDL_INIT_EVENTS);
     EXPECT_FALSE(engine::sdl::subsystemsRunning(SDL_INIT_EVENTS));
