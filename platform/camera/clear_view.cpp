@@ -14,9 +14,8 @@ constexpr float kMostTries = 12;
 constexpr int kNarrowings = 3;
 // A pull-in shorter than this is the way's edge moving a little, not the way closing.
 constexpr float kSmallPull = 0.05f;
-// The line rises in steps of this many degrees, up to nearly overhead.
+// The line rises in steps of this many degrees.
 constexpr float kLiftStep = 15.0f;
-constexpr float kSteepest = 85.0f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 }  // namespace
@@ -28,23 +27,23 @@ ClearView::Line ClearView::lifted(Vec3 watched, Vec3 way, float degrees) const {
         return {watched, way / full, full};
     const float across = std::sqrt(way.x * way.x + way.z * way.z);
     const float elevation = std::atan2(way.y, across) * kRadToDeg;
-    const float raised = std::min(elevation + degrees, kSteepest) * kDegToRad;
+    const float raised = std::min(elevation + degrees, steepest) * kDegToRad;
     return {watched, level * std::cos(raised) + Vec3::up() * std::sin(raised), full};
 }
 
 bool ClearView::spotAt(const SolidWorld& solids, const Line& line, float along, Vec3& spot) const {
     const Vec3 onLine = line.from + line.direction * along;
-    spot = solids.pushSphereOutOfStatics(onLine, radius);
+    spot = solids.pushCameraOut(onLine, radius, line.from);
     // Not pushed, it sinks into nothing; and the line itself was cast clear.
     if (spot.x == onLine.x && spot.y == onLine.y && spot.z == onLine.z)
         return true;
-    if (solids.sphereOverlapsStatic(spot, radius))
+    if (solids.cameraOverlaps(spot, radius, line.from))
         return false;
     // A spot slid off the line needs its own look at the watched point.
     // Slid in nearer than the least distance from a spot beyond it: a rise does better.
     if (along >= minDistance && length(spot - line.from) < minDistance)
         return false;
-    return solids.sphereCast(line.from, spot, sightRadius) >= 1.0f;
+    return solids.cameraCast(line.from, spot, sightRadius) >= 1.0f;
 }
 
 float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float most,
@@ -55,7 +54,7 @@ float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float
     float clear = -1;
     // Where the camera's own ball first meets a solid on its way out is clear as a rule.
     const float touch =
-        most * solids.sphereCast(line.from, line.from + line.direction * most, radius);
+        most * solids.cameraCast(line.from, line.from + line.direction * most, radius);
     if (touch > kSearchStep && spotAt(solids, line, touch, spot)) {
         clear = touch;
     } else {
@@ -87,13 +86,13 @@ float ClearView::farthestClear(const SolidWorld& solids, const Line& line, float
 
 float ClearView::farthestInSight(const SolidWorld& solids, const Line& line, Vec3& spot) const {
     const Vec3 end = line.from + line.direction * line.length;
-    const float open = line.length * solids.sphereCast(line.from, end, sightRadius);
+    const float open = line.length * solids.cameraCast(line.from, end, sightRadius);
     return farthestClear(solids, line, open, spot);
 }
 
 void ClearView::rise(const SolidWorld& solids, Vec3 watched, Vec3 way, float& farthest,
                      Vec3& spot) {
-    for (float degrees = lift_ + kLiftStep; degrees < kSteepest + kLiftStep; degrees += kLiftStep) {
+    for (float degrees = lift_ + kLiftStep; degrees < steepest + kLiftStep; degrees += kLiftStep) {
         Vec3 at;
         const float reach = farthestInSight(solids, lifted(watched, way, degrees), at);
         if (reach > farthest) {
@@ -119,13 +118,15 @@ Vec3 ClearView::place(const SolidWorld& solids, Vec3 watched, Vec3 wanted, float
     if (lift_ > 0 && settledFor_ >= easeOutDelay && !first) {
         const float lower = std::max(0.0f, lift_ - lowerSpeed * step);
         Vec3 at;
-        if (farthestInSight(solids, lifted(watched, way, lower), at) >= minDistance)
+        // Only as far down as keeps it where it is: lowering must not bring it in.
+        const float keep = std::max(minDistance, reach_ - kSmallPull);
+        if (farthestInSight(solids, lifted(watched, way, lower), at) >= keep)
             lift_ = lower;
     }
     Line line = lifted(watched, way, lift_);
     Vec3 spot;
     float farthest = farthestInSight(solids, line, spot);
-    if (farthest < minDistance && lift_ < kSteepest) {
+    if (mayRise && farthest < minDistance && lift_ < steepest) {
         const float before = lift_;
         rise(solids, watched, way, farthest, spot);
         if (lift_ != before) {

@@ -37,6 +37,8 @@ public:
     float easeOutSpeed = 6.0f;   // metres per second back out
     float lowerSpeed = 60.0f;    // degrees per second back down
     float easeOutDelay = 0.35f;  // seconds it stays in before easing out or down
+    float steepest = 85.0f;      // degrees above level the line may rise to; 85: nearly overhead
+    bool mayRise = true;         // false: with no room far enough out, it only comes in
 
 private:
     struct Line {

@@ -60,14 +60,37 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// What a camera keeps out of: every static, and every vehicle's body but the one round the
+// point it watches (its own target's). A walker has no body to keep out of.
+bool inCameraWay(const btBroadphaseProxy* proxy, const btVector3& watched) {
+    if (proxy->m_collisionFilterGroup & kStaticGroup)
+        return true;
+    if (!(proxy->m_collisionFilterGroup & kMoverGroup))
+        return false;
+    if (!btRigidBody::upcast(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+        return false;
+    const btVector3& low = proxy->m_aabbMin;
+    const btVector3& high = proxy->m_aabbMax;
+    const bool holdsWatched = watched.x() >= low.x() && watched.x() <= high.x() &&
+                              watched.y() >= low.y() && watched.y() <= high.y() &&
+                              watched.z() >= low.z() && watched.z() <= high.z();
+    return !holdsWatched;
+}
+
 // The nearest static in a cast ball's way. One the ball already touches and goes along or away
 // from is not in the way: a camera passing a wall close beside the farmer stays out.
 class CastCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    CastCallback(const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), direction_((to - from).normalized()) {
+    CastCallback(const btVector3& from, const btVector3& to, bool forCamera = false)
+        : ClosestConvexResultCallback(from, to),
+          direction_((to - from).normalized()),
+          forCamera_(forCamera) {
         m_collisionFilterGroup = kCastGroup;
         m_collisionFilterMask = kStaticGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return forCamera_ ? inCameraWay(proxy, m_convexFromWorld)
+                          : ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
@@ -84,14 +107,19 @@ private:
     // Below this much of the way into the surface, a move only grazes it.
     static constexpr float kGrazing = 1e-3f;
     btVector3 direction_;
+    bool forCamera_;
 };
 
 // The deepest share of volume between a probe and what it meets, and which way is out of it.
 class DeepestContact : public btCollisionWorld::ContactResultCallback {
 public:
-    explicit DeepestContact(const btCollisionObject& probe) : probe_(&probe) {
+    DeepestContact(const btCollisionObject& probe, const btVector3& watched)
+        : probe_(&probe), watched_(watched) {
         m_collisionFilterGroup = kCastGroup;
         m_collisionFilterMask = kStaticGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return inCameraWay(proxy, watched_);
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
                              int, const btCollisionObjectWrapper*, int, int) override {
@@ -109,6 +137,7 @@ public:
 
 private:
     const btCollisionObject* probe_;
+    btVector3 watched_;
 };
 
 }  // namespace
@@ -446,9 +475,28 @@ bool SolidWorld::sphereOverlapsStatic(Vec3 centre, float radius) const {
     return touchesStatic(probe);
 }
 
-Vec3 SolidWorld::pushSphereOutOfStatics(Vec3 centre, float radius) const {
-    if (staticCount_ == 0)
-        return centre;
+float SolidWorld::cameraCast(Vec3 from, Vec3 to, float radius) const {
+    if (sameBits(from, to))
+        return 1;
+    btSphereShape ball(atLeast(radius));
+    CastCallback hit(bt(from), bt(to), true);
+    const btQuaternion still = btQuaternion::getIdentity();
+    bullet_->world.convexSweepTest(&ball, btTransform(still, bt(from)), btTransform(still, bt(to)),
+                                   hit);
+    return hit.hasHit() ? static_cast<float>(hit.m_closestHitFraction) : 1.0f;
+}
+
+bool SolidWorld::cameraOverlaps(Vec3 centre, float radius, Vec3 watched) const {
+    btSphereShape ball(atLeast(radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
+    DeepestContact contact(probe, bt(watched));
+    bullet_->world.contactTest(&probe, contact);
+    return contact.depth > kTouchSlack;
+}
+
+Vec3 SolidWorld::pushCameraOut(Vec3 centre, float radius, Vec3 watched) const {
     btSphereShape ball(atLeast(radius));
     btCollisionObject probe;
     probe.setCollisionShape(&ball);
@@ -457,7 +505,7 @@ Vec3 SolidWorld::pushSphereOutOfStatics(Vec3 centre, float radius) const {
     constexpr int kPushes = 4;
     for (int push = 0; push < kPushes; ++push) {
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        DeepestContact contact(probe);
+        DeepestContact contact(probe, bt(watched));
         bullet_->world.contactTest(&probe, contact);
         if (contact.depth <= kTouchSlack * 0.5f)
             break;

@@ -34,7 +34,7 @@ struct MoverShape {
 // (placed at a marker, respawned) takes its body along; put inside a solid, it is moved to the
 // nearest spot clear of every one.
 //
-// Cameras cast balls through the statics to stay out of them.
+// Cameras cast balls through the statics and the vehicles to stay out of them.
 //
 // Single-threaded and stepped with the same fixed step every time: the same moves give the
 // same results, run after run.
@@ -86,10 +86,18 @@ public:
     float sphereCast(Vec3 from, Vec3 to, float radius) const;
     // Whether a ball of `radius` at `centre` shares volume with a static solid.
     bool sphereOverlapsStatic(Vec3 centre, float radius) const;
-    // Where a ball of `radius` put at `centre` ends up once pushed out of the statics it sinks
-    // into, each time straight out of the deepest; `centre` itself when it sinks into none. A
-    // ball boxed in all round may still overlap one afterwards.
-    Vec3 pushSphereOutOfStatics(Vec3 centre, float radius) const;
+
+    // A camera's ball keeps out of the statics and of every vehicle but the one round the point
+    // it watches (its own target's, which it looks at from outside anyway).
+    // How far along from the watched point `from` to `to` the ball gets: 1 when nothing is in
+    // the way; what it already touches and only goes along or away from is not in the way.
+    float cameraCast(Vec3 from, Vec3 to, float radius) const;
+    // Whether the ball at `centre` shares volume with anything it keeps out of.
+    bool cameraOverlaps(Vec3 centre, float radius, Vec3 watched) const;
+    // Where the ball put at `centre` ends up once pushed out of what it sinks into, each time
+    // straight out of the deepest; `centre` itself when it sinks into nothing. A ball boxed in
+    // all round may still overlap something afterwards.
+    Vec3 pushCameraOut(Vec3 centre, float radius, Vec3 watched) const;
 
 private:
     struct Bullet;

@@ -54,6 +54,9 @@ void FollowCamera::place(const Object& followed, float dt) {
     Vec3 wanted = centre - headingDirection(heading_) * distance;
     wanted.y = cameraHeight_;
     view_.minDistance = std::min(minDistance, distance);
+    // Risen steeply close to the vehicle, the view would be all its roof: better in low
+    // behind it, looking under the roof at the driver's back.
+    view_.mayRise = false;
     Vec3 position = view_.place(world().physics().solids(), watched, wanted, dt);
     Transform& transform = object().transform();
     transform.setPosition(position);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/camera/heading.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/vehicle/arcade_vehicle.hpp"
 #include "support/virtual_world.hpp"
 
 namespace {
@@ -24,6 +27,14 @@ constexpr float kJump = 0.05f;
 struct Box {
     Vec3 centre;
     Vec3 size;
+    // How far `p` is from the box, 0 inside it.
+    float distanceTo(Vec3 p) const {
+        auto out = [](float d, float half) { return std::max(std::fabs(d) - half, 0.0f); };
+        const float x = out(p.x - centre.x, size.x / 2);
+        const float y = out(p.y - centre.y, size.y / 2);
+        const float z = out(p.z - centre.z, size.z / 2);
+        return std::sqrt(x * x + y * y + z * z);
+    }
 };
 
 // The farmhouse, its porch's deck and its railing as the farmyard lays them out.
@@ -34,6 +45,9 @@ const std::vector<Box> kFarmhouseAndPorch = {
 };
 // A barn whose corner is at the origin, reaching toward -x and -z.
 const std::vector<Box> kBarnCorner = {{{-4, 3, -5}, {8, 6, 10}}};
+// The tractor parked in the yard, its chassis box as the farmyard's tractor has it.
+const Box kParkedTractor{{-2, 1.1f, 0}, {2.2f, 2.2f, 4.2f}};
+const std::vector<Box> kNothing;
 
 // A yard with the farmer on foot and his camera behind him; a walk moves him a frame at a time.
 struct Yard {
@@ -43,7 +57,9 @@ struct Yard {
     engine::Object& view = world.createObject("WalkCamera", scene);
     engine::FreeLookRig& rig = view.addComponent<engine::FreeLookRig>();
 
-    explicit Yard(const std::vector<Box>& boxes) {
+    std::vector<Box> solids;
+
+    Yard(const std::vector<Box>& boxes, bool tractorParked) : solids(boxes) {
         rig.target = farmer;
         rig.distance = 5;  // as the farmyard has it
         rig.pivotHeight = 1.6f;
@@ -52,13 +68,25 @@ struct Yard {
             solid.transform().setPosition(box.centre);
             solid.addComponent<engine::BoxCollider>().size = box.size;
         }
+        if (tractorParked) {
+            engine::Object& tractor = world.createObject("Tractor", scene);
+            tractor.transform().setPosition(kParkedTractor.centre - Vec3{0, 1.1f, 0});
+            tractor.addComponent<engine::ArcadeVehicle>();
+            auto& chassis = tractor.addComponent<engine::BoxCollider>();
+            chassis.center = {0, 1.1f, 0};
+            chassis.size = kParkedTractor.size;
+            tractor.addComponent<engine::Rigidbody>();
+            solids.push_back(kParkedTractor);
+        }
     }
     float cameraDistance() const {
         return engine::distance(view.transform().position(), rig.pivot());
     }
-    bool cameraInsideASolid() {
-        return world.physics().solids().sphereOverlapsStatic(view.transform().position(),
-                                                             kNearCorners);
+    bool cameraInsideASolid() const {
+        for (const Box& box : solids)
+            if (box.distanceTo(view.transform().position()) < kNearCorners)
+                return true;
+        return false;
     }
 };
 
@@ -82,6 +110,7 @@ struct Walk {
     std::vector<Vec3> path;  // x and z of the farmer's middle; y unused
     float (*floor)(float x);
     float lookOffset;  // degrees the player holds the camera off his walking direction
+    bool tractorParked = false;
 };
 
 TEST(CameraNearBuildingsTest, WalkingPastCornersWallsAndThePorchTheCameraStaysOutAndSteady) {
@@ -115,6 +144,18 @@ TEST(CameraNearBuildingsTest, WalkingPastCornersWallsAndThePorchTheCameraStaysOu
          {{-5, 0, -4}, {-10.2f, 0, -4}, {-10.2f, 0, -5.2f}, {-8.9f, 0, -5.2f}, {-8.9f, 0, -2.6f}},
          porchFloor,
          0},
+        {"past the parked tractor at 0.5 m",
+         &kNothing,
+         {{-0.4f, 0, -8}, {-0.4f, 0, 6}},
+         flatFloor,
+         0,
+         true},
+        {"round the parked tractor's back at 0.5 m, the camera swung round toward it",
+         &kNothing,
+         {{-0.4f, 0, -8}, {-0.4f, 0, 2.6f}, {-6, 0, 2.6f}},
+         flatFloor,
+         30,
+         true},
         {"along the farmhouse wall past the porch",
          &kFarmhouseAndPorch,
          {{-10.2f, 0, -9}, {-10.2f, 0, -5.9f}, {-8.2f, 0, -5.9f}},
@@ -125,7 +166,7 @@ TEST(CameraNearBuildingsTest, WalkingPastCornersWallsAndThePorchTheCameraStaysOu
     constexpr float kStep = kWalkingSpeed / 60;
     // Each walk in a yard of its own, all of them walked even when one goes wrong.
     auto walkThrough = [&](const Walk& walk) {
-        Yard yard(*walk.solids);
+        Yard yard(*walk.solids, walk.tractorParked);
         Vec3 at = walk.path.front();
         Vec3 toward = engine::normalized(walk.path[1] - at);
         auto stand = [&] {

@@ -152,13 +152,16 @@ TEST_F(FollowCameraTest, DrivingPastTheBarnAndAlongAFenceTheCameraStaysOutAndSte
         const char* name;
         engine::Vec3 from, to;
         float heading;
+        bool room = true;  // whether there is room behind for the camera's least distance
     };
     const Case cases[] = {
         {"past the barn's corner at 1.5 m", {1.5f, 0, -14}, {1.5f, 0, 10}, 0},
         {"past the barn's corner at 3 m", {3, 0, -14}, {3, 0, 10}, 0},
         {"along the fence at 1.5 m", {4.5f, 0, -14}, {4.5f, 0, 14}, 0},
         {"along the barn's front, the fence behind", {-12, 0, 2}, {3, 0, 2}, 90},
-        {"backing up to the barn", {-3, 0, 14}, {-3, 0, 2.5f}, 0},
+        {"backing up to the barn", {-3, 0, 14}, {-3, 0, 4.5f}, 0},
+        // Its back 0.8 m off the wall: the camera comes in low behind it.
+        {"backed right up to the barn", {-3, 0, 14}, {-3, 0, 2.5f}, 0, false},
     };
     constexpr float kNearCorners = 0.45f;  // the near plane's corners from the camera
     constexpr float kJump = 0.1f;          // metres in a frame: coming in or going out
@@ -182,7 +185,9 @@ TEST_F(FollowCameraTest, DrivingPastTheBarnAndAlongAFenceTheCameraStaysOutAndSte
             const engine::Vec3 watched =
                 tractor.transform().position() + engine::Vec3::up() * camera.lookHeight;
             const float now = engine::distance(at, watched);
-            ASSERT_GE(now, 0.95f * camera.minDistance) << "frame " << frame;
+            if (c.room) {
+                ASSERT_GE(now, 0.95f * camera.minDistance) << "frame " << frame;
+            }
             if (now < last - kJump) {
                 lastPullIn = frame;
             } else if (now > last + kJump) {
