@@ -89,7 +89,7 @@ private:
 }  // namespace
 
 struct WheeledBody::Parts {
-    ChassisSpec spec;
+    ChassisSetup setup;
     std::unique_ptr<btBoxShape> box;
     btCompoundShape shape{false, 1};
     std::unique_ptr<btRigidBody> body;
@@ -103,7 +103,7 @@ struct WheeledBody::Parts {
 
     // The object's pose from the chassis's, and back: the chassis turns about its centre of mass.
     btTransform chassisAt(Vec3 position, Quat rotation) const {
-        return btTransform(bt(rotation), bt(position + rotation * spec.centerOfMass));
+        return btTransform(bt(rotation), bt(position + rotation * setup.centerOfMass));
     }
 };
 
@@ -117,7 +117,7 @@ WheeledBody::~WheeledBody() {
     detach();
 }
 
-bool WheeledBody::attach(Object& object, const ChassisSpec& spec) {
+bool WheeledBody::attach(Object& object, const ChassisSetup& setup) {
     if (world_)
         return true;
     const BoxCollider* collider = solidBoxOf(object);
@@ -127,12 +127,12 @@ bool WheeledBody::attach(Object& object, const ChassisSpec& spec) {
     object_ = &object;
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
-    p.spec = spec;
-    world_->setGround(spec.groundHeight);
+    p.setup = setup;
+    world_->setGround(setup.groundHeight);
 
     // The chassis: the collider's box, its lowest part left to the wheels.
     const Vec3 half = collider->size * 0.5f;
-    const float bottom = collider->center.y - half.y + std::min(spec.clearance, 1.5f * half.y);
+    const float bottom = collider->center.y - half.y + std::min(setup.clearance, 1.5f * half.y);
     const float top = collider->center.y + half.y;
     const Vec3 boxHalf{std::max(half.x, 0.05f), std::max(0.5f * (top - bottom), 0.05f),
                        std::max(half.z, 0.05f)};
@@ -140,10 +140,10 @@ bool WheeledBody::attach(Object& object, const ChassisSpec& spec) {
     p.box = std::make_unique<btBoxShape>(bt(boxHalf));
     p.box->setMargin(0.04f);
     p.shape.addChildShape(
-        btTransform(btQuaternion::getIdentity(), bt(boxCenter - spec.centerOfMass)), p.box.get());
+        btTransform(btQuaternion::getIdentity(), bt(boxCenter - setup.centerOfMass)), p.box.get());
     btVector3 inertia(0, 0, 0);
-    p.shape.calculateLocalInertia(spec.mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(spec.mass, nullptr, &p.shape, inertia);
+    p.shape.calculateLocalInertia(setup.mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &p.shape, inertia);
     info.m_friction = 0.5f;
     info.m_restitution = 0;
     info.m_linearDamping = 0.02f;
@@ -163,33 +163,33 @@ bool WheeledBody::attach(Object& object, const ChassisSpec& spec) {
 
     // The wheels: springs that give `sag` under the vehicle's weight, each pair carrying the
     // share of it that the centre of mass puts on its axle.
-    p.rays = std::make_unique<GroundRays>(dynamics, spec.groundHeight);
+    p.rays = std::make_unique<GroundRays>(dynamics, setup.groundHeight);
     btRaycastVehicle::btVehicleTuning tuning;
     p.vehicle = std::make_unique<btRaycastVehicle>(tuning, &body, p.rays.get());
     p.vehicle->setCoordinateSystem(0, 1, 2);
-    p.wheelBase = std::max(spec.frontWheel.z - spec.rearWheel.z, 0.1f);
+    p.wheelBase = std::max(setup.frontWheel.z - setup.rearWheel.z, 0.1f);
     const float frontShare =
-        std::clamp((spec.centerOfMass.z - spec.rearWheel.z) / p.wheelBase, 0.1f, 0.9f);
-    const float sag = std::clamp(spec.sag, 0.01f, 0.9f * spec.suspensionLength);
+        std::clamp((setup.centerOfMass.z - setup.rearWheel.z) / p.wheelBase, 0.1f, 0.9f);
+    const float sag = std::clamp(setup.sag, 0.01f, 0.9f * setup.suspensionLength);
     for (int i = 0; i < kWheels; ++i) {
         const bool front = i < 2;
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        const Vec3 pair = front ? spec.frontWheel : spec.rearWheel;
-        const float radius = front ? spec.frontRadius : spec.rearRadius;
+        const Vec3 pair = front ? setup.frontWheel : setup.rearWheel;
+        const float radius = front ? setup.frontRadius : setup.rearRadius;
         const Vec3 centre{side * std::fabs(pair.x), pair.y, pair.z};
-        const Vec3 hardPoint = centre + Vec3{0, spec.suspensionLength - sag, 0};
+        const Vec3 hardPoint = centre + Vec3{0, setup.suspensionLength - sag, 0};
         btWheelInfo& wheel =
-            p.vehicle->addWheel(bt(hardPoint - spec.centerOfMass), {0, -1, 0}, {-1, 0, 0},
-                                spec.suspensionLength, radius, tuning, front);
+            p.vehicle->addWheel(bt(hardPoint - setup.centerOfMass), {0, -1, 0}, {-1, 0, 0},
+                                setup.suspensionLength, radius, tuning, front);
         const float share = 0.5f * (front ? frontShare : 1 - frontShare);
         const float stiffness = share * kGravity / sag;
         wheel.m_suspensionStiffness = stiffness;
-        wheel.m_wheelsDampingCompression = 2 * spec.damping * std::sqrt(stiffness * share);
+        wheel.m_wheelsDampingCompression = 2 * setup.damping * std::sqrt(stiffness * share);
         wheel.m_wheelsDampingRelaxation = wheel.m_wheelsDampingCompression;
-        wheel.m_frictionSlip = spec.grip;
-        wheel.m_rollInfluence = spec.rollInfluence;
-        wheel.m_maxSuspensionForce = 4 * spec.mass * kGravity;
-        wheel.m_maxSuspensionTravelCm = 100 * 0.9f * spec.suspensionLength;
+        wheel.m_frictionSlip = setup.grip;
+        wheel.m_rollInfluence = setup.rollInfluence;
+        wheel.m_maxSuspensionForce = 4 * setup.mass * kGravity;
+        wheel.m_maxSuspensionTravelCm = 100 * 0.9f * setup.suspensionLength;
     }
     dynamics.addAction(p.vehicle.get());
     world_->addDriven(*this);
@@ -216,7 +216,7 @@ void WheeledBody::control(float engineForce, float brakeForce, float steerDegree
     // the rear axle's line that the steering angle names, rather than scrubbing sideways.
     const float steer = std::clamp(steerDegrees, -85.0f, 85.0f) * kDegToRad;
     const float base = parts_->wheelBase;
-    const float halfTrack = std::fabs(parts_->spec.frontWheel.x);
+    const float halfTrack = std::fabs(parts_->setup.frontWheel.x);
     std::array<float, 2> front{steer, steer};  // left, right
     if (std::fabs(steer) > 1e-4f) {
         const float radius = base / std::tan(std::fabs(steer));
@@ -305,7 +305,7 @@ void WheeledBody::keepUpright() {
     btRigidBody& body = *parts_->body;
     btTransform pose = body.getWorldTransform();
     const btVector3 up = pose.getBasis().getColumn(1);
-    const float maxTilt = std::clamp(parts_->spec.maxTilt, 0.0f, 89.0f) * kDegToRad;
+    const float maxTilt = std::clamp(parts_->setup.maxTilt, 0.0f, 89.0f) * kDegToRad;
     const float tilt = std::acos(std::clamp(static_cast<float>(up.y()), -1.0f, 1.0f));
     if (tilt <= maxTilt)
         return;
@@ -327,7 +327,7 @@ void WheeledBody::writeBack() {
     const btTransform& pose = p.body->getWorldTransform();
     const Quat rotation = fromBt(pose.getRotation());
     Transform& t = object_->transform();
-    t.setPosition(fromBt(pose.getOrigin()) - rotation * p.spec.centerOfMass);
+    t.setPosition(fromBt(pose.getOrigin()) - rotation * p.setup.centerOfMass);
     t.setRotation(rotation);
     p.writtenPosition = t.position();
     p.writtenRotation = t.rotation();

@@ -10,7 +10,7 @@ class Object;
 
 // What a vehicle on wheels is built from, in its object's space: the chassis box comes from the
 // solid box collider on the object, raised off the ground by `clearance`.
-struct ChassisSpec {
+struct ChassisSetup {
     float mass = 3000;              // kg
     Vec3 centerOfMass{0, 0.6f, 0};  // low, so the springs rather than the tyres lean it
     float clearance = 0.4f;         // the box's lowest `clearance` metres are left out
@@ -44,7 +44,7 @@ public:
     ~WheeledBody();
 
     // Joins the object's solid world once; false when the object has no solid box.
-    bool attach(Object& object, const ChassisSpec& spec);
+    bool attach(Object& object, const ChassisSetup& setup);
     void detach();
     bool attached() const { return world_ != nullptr; }
 

@@ -103,23 +103,23 @@ float WheeledVehicle::smallestTurnRadius() const {
     return std::sqrt(rear * rear + rearWheel.z * rearWheel.z);
 }
 
-ChassisSpec WheeledVehicle::chassis() const {
-    ChassisSpec spec;
-    spec.mass = mass;
-    spec.centerOfMass = centerOfMass;
-    spec.clearance = clearance;
-    spec.groundHeight = groundHeight;
-    spec.frontWheel = frontWheel;
-    spec.frontRadius = frontWheelRadius;
-    spec.rearWheel = rearWheel;
-    spec.rearRadius = rearWheelRadius;
-    spec.suspensionLength = suspensionLength;
-    spec.sag = sag;
-    spec.damping = damping;
-    spec.grip = grip;
-    spec.rollInfluence = rollInfluence;
-    spec.maxTilt = maxTilt;
-    return spec;
+ChassisSetup WheeledVehicle::chassis() const {
+    ChassisSetup setup;
+    setup.mass = mass;
+    setup.centerOfMass = centerOfMass;
+    setup.clearance = clearance;
+    setup.groundHeight = groundHeight;
+    setup.frontWheel = frontWheel;
+    setup.frontRadius = frontWheelRadius;
+    setup.rearWheel = rearWheel;
+    setup.rearRadius = rearWheelRadius;
+    setup.suspensionLength = suspensionLength;
+    setup.sag = sag;
+    setup.damping = damping;
+    setup.grip = grip;
+    setup.rollInfluence = rollInfluence;
+    setup.maxTilt = maxTilt;
+    return setup;
 }
 
 void WheeledVehicle::tellRigidbody() {

@@ -49,7 +49,7 @@ public:
     float highSpeedSteer = 22;       // degrees at full lock, at top speed
     float fullSteerSpeed = 2;        // m/s up to which the full lock is there
     float steerSeconds = 0.25f;      // centre to full lock
-    // The chassis and its wheels (see ChassisSpec), as they are when it joins the solid world.
+    // The chassis and its wheels (see ChassisSetup), as they are when it joins the solid world.
     float mass = kDefaultChassis.mass;
     Vec3 centerOfMass = kDefaultChassis.centerOfMass;
     float clearance = kDefaultChassis.clearance;
@@ -66,8 +66,8 @@ public:
     float maxTilt = kDefaultChassis.maxTilt;
 
 private:
-    static constexpr ChassisSpec kDefaultChassis{};
-    ChassisSpec chassis() const;
+    static constexpr ChassisSetup kDefaultChassis{};
+    ChassisSetup chassis() const;
     float engineForceFor(const VehicleInput& input, float speed) const;
     float steerLimit(float speed) const;
     void tellRigidbody();
