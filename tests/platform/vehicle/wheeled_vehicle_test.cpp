@@ -266,6 +266,45 @@ TEST_F(WheeledVehicleTest, AtFullThrottleIntoAThinWallItStopsOutsideIt) {
     }
 }
 
+// Parked alongside a fence, flush against it, a player turns away with full lock and gas: the
+// tail must not swing into the fence and pin it, so it gets clear without backing up.
+TEST_F(WheeledVehicleTest, FlushAgainstAFenceItSteersAwayWithoutReversing) {
+    struct Case {
+        const char* name;
+        float side;  // the fence's side: +1 right of the tractor, -1 left
+    };
+    const Case cases[] = {{"fence on the right, full lock left", 1},
+                          {"fence on the left, full lock right", -1}};
+    float z = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z += 300;
+        // A board fence along the tractor's heading, its near face where the chassis box ends.
+        const auto& box = static_cast<const engine::BoxCollider&>(*Shipped::get().chassis);
+        const float nearFace = box.center.x + c.side * 0.5f * box.size.x;
+        engine::Object& fence = world.createObject("Fence", scene);
+        fence.transform().setPosition({nearFace + c.side * 0.06f, 0.65f, z});
+        fence.addComponent<engine::BoxCollider>().size = {0.1f, 1.3f, 200};
+        tractor.transform().setPosition({0, 0, z});
+        tractor.transform().setRotation(engine::headingRotation(0));
+        drive(kBrake, 0.02f);
+        drive(kCoast, 1);
+        float freeAfter = -1, slowest = 0;
+        for (float t = 0; t < 5 && freeAfter < 0; t += dt()) {
+            step({1, 0, -c.side});
+            slowest = std::min(slowest, vehicle->speed());
+            // Clear: turned a quarter away from the fence.
+            if (std::fabs(engine::deltaAngle(0, heading())) > 80)
+                freeAfter = t;
+        }
+        RecordProperty(c.side > 0 ? "free after, s (fence right)" : "free after, s (fence left)", std::to_string(freeAfter));
+        EXPECT_GE(freeAfter, 0.0f) << "still at the fence, heading " << heading();
+        EXPECT_LT(freeAfter, 4.0f);
+        EXPECT_GT(slowest, -0.05f) << "it rolled backwards";
+        EXPECT_LE(maxTilt, vehicle->maxTilt + 0.5f);
+    }
+}
+
 TEST_F(WheeledVehicleTest, PutOnItsSideOrInsideASolidItComesBackUprightClearAndOnItsWheels) {
     engine::Object& shed = world.createObject("Shed", scene);
     shed.transform().setPosition({0, 1.5f, 12});
