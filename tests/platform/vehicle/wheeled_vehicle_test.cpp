@@ -179,7 +179,8 @@ TEST_F(WheeledVehicleTest, HandlingTable) {
         {"top speed, m/s", top, 6.5f, 7.3f},
         {"seconds from rest to 6 m/s", toSix, 1.2f, 3.0f},
         {"stopping distance from top speed at full brake, m", stoppingDistance, 1.5f, 4.5f},
-        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.6f, 3.0f},
+        // As tight as the arcade tractor's 1.4 m, for the turn at a furrow's end.
+        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.2f, 1.8f},
         {"turning radius at full throttle, m", fullRadius, 4.5f, 7.5f},
         {"speed held in the full-throttle turn, m/s", fullPace, 5.0f, 7.3f},
         {"most lean while driven, degrees", maxTilt, 0.0f, vehicle->maxTilt + 0.5f},
@@ -297,7 +298,8 @@ TEST_F(WheeledVehicleTest, FlushAgainstAFenceItSteersAwayWithoutReversing) {
             if (std::fabs(engine::deltaAngle(0, heading())) > 80)
                 freeAfter = t;
         }
-        RecordProperty(c.side > 0 ? "free after, s (fence right)" : "free after, s (fence left)", std::to_string(freeAfter));
+        RecordProperty(c.side > 0 ? "free after, s (fence right)" : "free after, s (fence left)",
+                       std::to_string(freeAfter));
         EXPECT_GE(freeAfter, 0.0f) << "still at the fence, heading " << heading();
         EXPECT_LT(freeAfter, 4.0f);
         EXPECT_GT(slowest, -0.05f) << "it rolled backwards";
