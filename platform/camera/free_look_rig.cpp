@@ -10,6 +10,9 @@
 
 namespace engine {
 namespace {
+// Of the camera's distance, how far ahead of the farmer it looks when risen straight above him.
+constexpr float kRisenLookAhead = 0.4f;
+
 Quat orbitRotation(float look, float tilt) {
     return headingRotation(look) * Quat::axisAngle(Vec3::right(), tilt);
 }
@@ -71,9 +74,14 @@ void FreeLookRig::placeCamera(float dt) {
     view_.minDistance = std::min(minDistance, distance);
     const Vec3 at = view_.place(world().physics().solids(), pivot_, spot, dt);
     transform.setPosition(at);
-    // Risen above the way it was turned, it looks down at the farmer instead.
-    if (view_.lift() > 0 && length(pivot_ - at) > 0.1f)
-        transform.setRotation(Quat::lookRotation(pivot_ - at));
+    // Risen above the way it was turned, it looks down at the farmer instead, and the higher it
+    // rose, the more of the ground ahead of him it shows, with him low in the view.
+    const float away = length(pivot_ - at);
+    if (view_.lift() > 0 && away > 0.1f) {
+        const float ahead = kRisenLookAhead * away * std::min(view_.lift() / 90.0f, 1.0f);
+        const Vec3 looked = pivot_ + flattened(rotation_ * Vec3::forward()) * ahead;
+        transform.setRotation(Quat::lookRotation(looked - at));
+    }
 }
 
 void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
