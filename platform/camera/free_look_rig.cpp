@@ -6,10 +6,14 @@
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
 namespace {
+// Of the camera's distance, how far ahead of the farmer it looks when risen straight above him.
+constexpr float kRisenLookAhead = 0.4f;
+
 Quat orbitRotation(float look, float tilt) {
     return headingRotation(look) * Quat::axisAngle(Vec3::right(), tilt);
 }
@@ -43,10 +47,21 @@ void FreeLookRig::realign() {
 
 void FreeLookRig::lateUpdate() {
     float dt = static_cast<float>(world().time().deltaTime);
+    takeViewDrag();
     turn();
     if (Object* followed = target.get())
         follow(*followed, dt);
     placeCamera(dt);
+}
+
+// The same drag turns the camera as far on every screen: it is measured against the screen's
+// height, not in pixels.
+void FreeLookRig::takeViewDrag() {
+    const Vec2 drag = world().ui().pointer().viewDrag();
+    const float height = world().ui().safeRect().height();
+    if ((drag.x == 0 && drag.y == 0) || height <= 0 || turnSpeed <= 0 || dragTurn <= 0)
+        return;
+    addLook(drag * (dragTurn / (height * turnSpeed)));
 }
 
 void FreeLookRig::turn() {
@@ -71,15 +86,21 @@ void FreeLookRig::placeCamera(float dt) {
     view_.minDistance = std::min(minDistance, distance);
     const Vec3 at = view_.place(world().physics().solids(), pivot_, spot, dt);
     transform.setPosition(at);
-    // Risen above the way it was turned, it looks down at the farmer instead.
-    if (view_.lift() > 0 && length(pivot_ - at) > 0.1f)
-        transform.setRotation(Quat::lookRotation(pivot_ - at));
+    // Risen above the way it was turned, it looks down at the farmer instead, and the higher it
+    // rose, the more of the ground ahead of him it shows, with him low in the view.
+    const float away = length(pivot_ - at);
+    if (view_.lift() > 0 && away > 0.1f) {
+        const float ahead = kRisenLookAhead * away * std::min(view_.lift() / 90.0f, 1.0f);
+        const Vec3 looked = pivot_ + flattened(rotation_ * Vec3::forward()) * ahead;
+        transform.setRotation(Quat::lookRotation(looked - at));
+    }
 }
 
 void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
     t.field("target", &FreeLookRig::target)
         .field("moveSpeed", &FreeLookRig::moveSpeed)
         .field("turnSpeed", &FreeLookRig::turnSpeed)
+        .field("dragTurn", &FreeLookRig::dragTurn)
         .field("turnSmoothing", &FreeLookRig::turnSmoothing)
         .field("tiltMin", &FreeLookRig::tiltMin)
         .field("tiltMax", &FreeLookRig::tiltMax)

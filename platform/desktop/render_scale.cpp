@@ -26,9 +26,25 @@ void RenderScale::addFrame(double milliseconds) {
         return;
     count_ = 0;
     const double median = windowMedian();
+    if (hold_ > 0)
+        --hold_;
+    if (steppedDownFrom_ > 0) {
+        const float from = steppedDownFrom_;
+        steppedDownFrom_ = 0;
+        if (median > medianBefore_ * kNoGain) {
+            scale_ = from;
+            hold_ = kHoldWindows;
+            return;
+        }
+    }
     // Rounded to tenths, so repeated steps land on the same values and never drift.
     if (median > kSlowMs) {
-        scale_ = clamp(std::round((scale_ - kStep) * 10) / 10);
+        const float down = clamp(std::round((scale_ - kStep) * 10) / 10);
+        if (hold_ > 0 || down >= scale_)
+            return;
+        steppedDownFrom_ = scale_;
+        medianBefore_ = median;
+        scale_ = down;
         return;
     }
     const float up = clamp(std::round((scale_ + kStep) * 10) / 10);

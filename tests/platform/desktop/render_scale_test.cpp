@@ -55,6 +55,22 @@ TEST(RenderScale, JudgesByTheMedianSoASingleHitchChangesNothing) {
     EXPECT_FLOAT_EQ(slow.scale(), 0.7f);
 }
 
+// Stretching an offscreen scene costs something of its own: where the smaller scene comes out
+// slower, the step down is taken back, and not tried again until a while has passed.
+TEST(RenderScale, AStepDownThatMakesFramesSlowerIsTakenBackForAWhile) {
+    RenderScale scale;
+    feed(scale, 19);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.9f);
+    feed(scale, 24);
+    EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << "0.9 was slower than full scale";
+    feed(scale, 19, RenderScale::kWindow * (RenderScale::kHoldWindows - 1));
+    EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << "no step down while held";
+    feed(scale, 19);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.9f) << "tried again after the hold";
+    feed(scale, 17);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.9f) << "a step down that pays is kept";
+}
+
 TEST(RenderScale, AFixedScaleIgnoresFrameTimesAndIsKeptInRange) {
     const std::vector<std::pair<float, float>> cases = {
         {0.75f, 0.75f}, {2.0f, 1.0f}, {0.1f, 0.5f}, {-1.0f, 0.5f}};
