@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/autopilot/bot.hpp"
 #include "app/commands.hpp"
@@ -13,6 +14,7 @@
 #include "platform/desktop/desktop_backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/prefs.hpp"
 #include "platform/replay/input_log.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -68,6 +70,23 @@ std::unique_ptr<engine::PrefStore> replayStore(const GameOptions& options,
     return store;
 }
 
+// The console of a replay shows what the recorded run's console did: error lines, and the rest
+// with --verbose. The info lines the game writes as it plays (the missing ad service of a run
+// started straight in a level, among others) otherwise filled it and read as a replay that
+// did nothing. With --data-dir every line also goes to the log file there, as in a run.
+class ReplayConsole final : public engine::LogSink {
+public:
+    explicit ReplayConsole(bool verbose) : verbose_(verbose) {}
+    void write(engine::LogLevel level, std::string_view line) override {
+        if (level == engine::LogLevel::Error || verbose_)
+            std::fprintf(stderr, "%s%.*s\n", level == engine::LogLevel::Error ? "error: " : "",
+                         static_cast<int>(line.size()), line.data());
+    }
+
+private:
+    bool verbose_;
+};
+
 std::string startScene(const engine::SceneManager& scenes, const engine::RunStart& start) {
     const engine::BuildList& list = scenes.buildList();
     if (start.scene && list.indexOf(*start.scene) < 0) {
@@ -87,6 +106,12 @@ std::string startScene(const engine::SceneManager& scenes, const engine::RunStar
 int runReplay(const CommonOptions& common, const GameOptions& options) {
     if (refusesOptions(options))
         return 2;
+    ReplayConsole console(options.verbose);
+    std::unique_ptr<engine::ProgramLogSink> logFile;
+    if (options.dataDir)
+        logFile = std::make_unique<engine::ProgramLogSink>(engine::resolveDataDir(options.dataDir),
+                                                           options.verbose);
+    const engine::ScopedLogSink logTo(logFile ? static_cast<engine::LogSink&>(*logFile) : console);
     std::string error;
     std::unique_ptr<engine::InputReplay> replay = engine::InputReplay::load(*options.replay, error);
     if (!replay) {

@@ -6,6 +6,7 @@
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -46,10 +47,21 @@ void FreeLookRig::realign() {
 
 void FreeLookRig::lateUpdate() {
     float dt = static_cast<float>(world().time().deltaTime);
+    takeViewDrag();
     turn();
     if (Object* followed = target.get())
         follow(*followed, dt);
     placeCamera(dt);
+}
+
+// The same drag turns the camera as far on every screen: it is measured against the screen's
+// height, not in pixels.
+void FreeLookRig::takeViewDrag() {
+    const Vec2 drag = world().ui().pointer().viewDrag();
+    const float height = world().ui().safeRect().height();
+    if ((drag.x == 0 && drag.y == 0) || height <= 0 || turnSpeed <= 0 || dragTurn <= 0)
+        return;
+    addLook(drag * (dragTurn / (height * turnSpeed)));
 }
 
 void FreeLookRig::turn() {
@@ -88,6 +100,7 @@ void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
     t.field("target", &FreeLookRig::target)
         .field("moveSpeed", &FreeLookRig::moveSpeed)
         .field("turnSpeed", &FreeLookRig::turnSpeed)
+        .field("dragTurn", &FreeLookRig::dragTurn)
         .field("turnSmoothing", &FreeLookRig::turnSmoothing)
         .field("tiltMin", &FreeLookRig::tiltMin)
         .field("tiltMax", &FreeLookRig::tiltMax)

@@ -61,6 +61,7 @@ Object* PointerRouter::pressedBy(int finger) const {
 void PointerRouter::deliver() {
     // Events a handler causes (none today) would wait for the next frame.
     delivering_.swap(queue_);
+    viewDrag_ = {};
     for (const Queued& q : delivering_) {
         switch (q.kind) {
             case Kind::Press:
@@ -84,11 +85,26 @@ Object* PointerRouter::handlerAt(Vec2 position) {
     return nullptr;
 }
 
+void PointerRouter::dragView(Finger& finger, Vec2 position) {
+    if (!finger.down || !finger.onView)
+        return;
+    viewDrag_ = viewDrag_ + (position - finger.at);
+    finger.at = position;
+}
+
 void PointerRouter::onPress(const PointerEvent& e) {
     Finger& finger = fingers_[e.finger];
-    if (finger.down)
-        onRelease(e, false);  // the backend lost a release: end that press without a click
+    if (finger.down) {
+        // The backend lost a release: end that press without a click, and without a jump of
+        // the view from where the finger was to this press.
+        finger.onView = false;
+        onRelease(e, false);
+    }
     finger.down = true;
+    // Any widget under the press keeps it off the view, a panel without a handler too: a press
+    // on the coin counter is not a look around.
+    finger.onView = ui_.raycast(e.position) == nullptr;
+    finger.at = e.position;
     Object* target = handlerAt(e.position);
     finger.pressed = Ref<Object>(target);
     finger.inside = target != nullptr;
@@ -98,6 +114,7 @@ void PointerRouter::onPress(const PointerEvent& e) {
 
 void PointerRouter::onMove(const PointerEvent& e) {
     Finger& finger = fingers_[e.finger];
+    dragView(finger, e.position);
     Object* pressed = finger.pressed.get();
     if (!finger.down || !pressed || !pressed->activeInHierarchy())
         return;
@@ -112,6 +129,8 @@ void PointerRouter::onRelease(const PointerEvent& e, bool click) {
     Finger& finger = fingers_[e.finger];
     if (!finger.down)
         return;
+    dragView(finger, e.position);
+    finger.onView = false;
     finger.down = false;
     Object* pressed = finger.pressed.get();
     finger.pressed = Ref<Object>();

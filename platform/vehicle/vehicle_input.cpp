@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_input.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -23,6 +24,23 @@ VehicleInput pedalsWith(const ControlState& c, float steer) {
     return {pressed(c.gas), pressed(c.brake), signedUnit(steer)};
 }
 
+// The thumb moves within a disc, but the pedal and the steering are each a full axis: each
+// point is pushed out along its own direction so that the disc's rim lands on the square's edge.
+// A diagonal push to the rim is then full lock and full throttle at once, where on the disc
+// full lock only came with part throttle; the centre and a straight push are unchanged.
+Vec2 discToSquare(Vec2 stick) {
+    const float longest = std::max(std::fabs(stick.x), std::fabs(stick.y));
+    if (longest <= 0)
+        return {};
+    const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    return stick * (length / longest);
+}
+
+VehicleInput joystickControls(const ControlState& c, float sensitivity) {
+    const Vec2 square = discToSquare(c.stick);
+    return {unit(square.y), unit(-square.y), signedUnit(square.x * sensitivity)};
+}
+
 // Buttons steer all the way or not at all; the analogue controls answer to the sensitivity.
 VehicleInput touchControls(MobileInputMode mode, const ControlState& c) {
     const float sensitivity = std::clamp(c.sensitivity, kMinSensitivity, kMaxSensitivity);
@@ -34,7 +52,7 @@ VehicleInput touchControls(MobileInputMode mode, const ControlState& c) {
         case MobileInputMode::SteeringWheel:
             return pedalsWith(c, c.wheel * sensitivity);
         case MobileInputMode::Joystick:
-            return {unit(c.stick.y), unit(-c.stick.y), signedUnit(c.stick.x * sensitivity)};
+            return joystickControls(c, sensitivity);
     }
     return {};
 }

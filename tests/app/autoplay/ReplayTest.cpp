@@ -44,6 +44,22 @@ TEST(Replay, PlaysTheRecordedRunAgainToTheSameLinesAndPreferences) {
     EXPECT_EQ(refused.lines, Lines{});
 }
 
+// A run started straight in the level (no ad service, whose absence the game logs as it plays)
+// replays from that scene, in memory, to the same level line.
+TEST(Replay, ARunStartedInTheLevelReplaysFromThatScene) {
+    TempDir played, files;
+    const std::string recording = (files.path() / "level.replay").string();
+    const FarmRun run = runFarm({"--content", autopilotContent(), "--headless", "--autoplay",
+                                 "--levels", "1", "--scene", "Gameplay", "--seed", "5",
+                                 "--data-dir", played.str(), "--record", recording});
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 1u);
+    const FarmRun again =
+        runFarm({"--content", autopilotContent(), "--headless", "--replay", recording});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.lines, run.lines);
+}
+
 TEST(Replay, RefusesWhatIsNotARecording) {
     TempDir files;
     const struct {

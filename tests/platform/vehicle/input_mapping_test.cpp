@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/vehicle/vehicle_input.hpp"
 #include "platform/vehicle/vehicle_settings.hpp"
 #include "platform/world.hpp"
@@ -91,16 +93,33 @@ TEST(VehicleInputMapping, EachModeReadsOnlyItsOwnControls) {
          MobileInputMode::SteeringWheel,
          touched(false, true, false, true),
          {0, 1, -0.4f}},
+        // The stick's disc is stretched onto the square of (steer, pedal), each point along its
+        // own direction, so that a push to the rim on a diagonal is full lock and full pedal.
         {"joystick back and right brakes",
          InputKind::Mobile,
          MobileInputMode::Joystick,
-         touched(true, false, true, false),
-         {0, 0.6f, 0.7f}},
-        {"joystick forward and left, buttons ignored",
+         stick({0.6f, -0.6f}),
+         {0, 0.6f * std::sqrt(2.0f), 0.6f * std::sqrt(2.0f)}},
+        {"joystick forward and left on the rim, buttons ignored",
          InputKind::Mobile,
          MobileInputMode::Joystick,
          stick({-0.6f, 0.8f}),
-         {0.8f, 0, -0.6f}},
+         {1, 0, -0.75f}},
+        {"joystick pushed to the rim at 45 degrees is full lock and full throttle",
+         InputKind::Mobile,
+         MobileInputMode::Joystick,
+         stick({std::sqrt(0.5f), std::sqrt(0.5f)}),
+         {1, 0, 1}},
+        {"joystick straight ahead steers nowhere",
+         InputKind::Mobile,
+         MobileInputMode::Joystick,
+         stick({0, 0.5f}),
+         {0.5f, 0, 0}},
+        {"joystick at rest is no input",
+         InputKind::Mobile,
+         MobileInputMode::Joystick,
+         stick({0, 0}),
+         {0, 0, 0}},
         {"on the phone layout, keys add to the pedals and take the steering while held",
          InputKind::Mobile,
          MobileInputMode::Tilt,

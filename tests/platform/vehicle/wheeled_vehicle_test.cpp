@@ -179,7 +179,8 @@ TEST_F(WheeledVehicleTest, HandlingTable) {
         {"top speed, m/s", top, 6.5f, 7.3f},
         {"seconds from rest to 6 m/s", toSix, 1.2f, 3.0f},
         {"stopping distance from top speed at full brake, m", stoppingDistance, 1.5f, 4.5f},
-        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.6f, 3.0f},
+        // As tight as the arcade tractor's 1.4 m, for the turn at a furrow's end.
+        {"turning radius at walking pace (1.5 m/s), m", slowRadius, 1.2f, 1.8f},
         {"turning radius at full throttle, m", fullRadius, 4.5f, 7.5f},
         {"speed held in the full-throttle turn, m/s", fullPace, 5.0f, 7.3f},
         {"most lean while driven, degrees", maxTilt, 0.0f, vehicle->maxTilt + 0.5f},
@@ -263,6 +264,46 @@ TEST_F(WheeledVehicleTest, AtFullThrottleIntoAThinWallItStopsOutsideIt) {
         if (c.heading == 0) {
             EXPECT_LT(std::fabs(vehicle->speed()), 0.3f);  // the wall took its speed
         }
+    }
+}
+
+// Parked alongside a fence, flush against it, a player turns away with full lock and gas: the
+// tail must not swing into the fence and pin it, so it gets clear without backing up.
+TEST_F(WheeledVehicleTest, FlushAgainstAFenceItSteersAwayWithoutReversing) {
+    struct Case {
+        const char* name;
+        float side;  // the fence's side: +1 right of the tractor, -1 left
+    };
+    const Case cases[] = {{"fence on the right, full lock left", 1},
+                          {"fence on the left, full lock right", -1}};
+    float z = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z += 300;
+        // A board fence along the tractor's heading, its near face where the chassis box ends.
+        const auto& box = static_cast<const engine::BoxCollider&>(*Shipped::get().chassis);
+        const float nearFace = box.center.x + c.side * 0.5f * box.size.x;
+        engine::Object& fence = world.createObject("Fence", scene);
+        fence.transform().setPosition({nearFace + c.side * 0.06f, 0.65f, z});
+        fence.addComponent<engine::BoxCollider>().size = {0.1f, 1.3f, 200};
+        tractor.transform().setPosition({0, 0, z});
+        tractor.transform().setRotation(engine::headingRotation(0));
+        drive(kBrake, 0.02f);
+        drive(kCoast, 1);
+        float freeAfter = -1, slowest = 0;
+        for (float t = 0; t < 5 && freeAfter < 0; t += dt()) {
+            step({1, 0, -c.side});
+            slowest = std::min(slowest, vehicle->speed());
+            // Clear: turned a quarter away from the fence.
+            if (std::fabs(engine::deltaAngle(0, heading())) > 80)
+                freeAfter = t;
+        }
+        RecordProperty(c.side > 0 ? "free after, s (fence right)" : "free after, s (fence left)",
+                       std::to_string(freeAfter));
+        EXPECT_GE(freeAfter, 0.0f) << "still at the fence, heading " << heading();
+        EXPECT_LT(freeAfter, 4.0f);
+        EXPECT_GT(slowest, -0.05f) << "it rolled backwards";
+        EXPECT_LE(maxTilt, vehicle->maxTilt + 0.5f);
     }
 }
 
