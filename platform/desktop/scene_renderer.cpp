@@ -12,6 +12,7 @@
 #include "platform/desktop/sky_dome.hpp"
 #include "platform/desktop/texture_cache.hpp"
 #include "platform/desktop/vertex_attribute.hpp"
+#include "platform/desktop/view_cull.hpp"
 #include "platform/log.hpp"
 #include "platform/object.hpp"
 #include "platform/render/camera.hpp"
@@ -355,6 +356,10 @@ void SceneRenderer::prepareMeshes(const FrameScene& scene, const SceneView& view
         const std::uint64_t transparent = color.a < 0.999f ? 1 : 0;
         const auto index = static_cast<std::uint32_t>(instances_.size());
         const WorldBox box = worldBounds(item.model, meshes_[static_cast<std::size_t>(shape)]);
+        // Software GL shades every vertex it is handed, in sight or not; in the farm's usual
+        // views some two in five shapes are wholly behind the camera or off to a side.
+        if (outsideView(box.centre, box.half, view))
+            continue;
         const Vec3 f = view.forward;
         const float reach =
             std::fabs(f.x) * box.half.x + std::fabs(f.y) * box.half.y + std::fabs(f.z) * box.half.z;
