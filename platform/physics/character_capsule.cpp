@@ -8,6 +8,7 @@
 
 #include "platform/object.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/bullet_math.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/pose.hpp"
 #include "platform/physics/solid_groups.hpp"
@@ -35,12 +36,6 @@ constexpr float kEdgeProbeUp = 0.05f;
 // Below this much of the way into a surface, a move only grazes it.
 constexpr float kGrazing = 1e-3f;
 
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 fromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 bool sameBits(const Vec3& a, const Vec3& b) {
     return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
@@ -76,10 +71,7 @@ public:
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal = worldNormal(result, normalInWorldSpace);
         if (normal.dot(direction_) > -kGrazing)
             return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/object.hpp"
+#include "platform/physics/bullet_math.hpp"
 #include "platform/physics/pose.hpp"
 #include "platform/physics/solid_groups.hpp"
 
@@ -17,19 +18,6 @@ namespace {
 constexpr int kMoverGroup = solid_groups::kMover;
 constexpr int kStaticGroup = solid_groups::kStatic;
 constexpr int kCastGroup = solid_groups::kCast;
-
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-btQuaternion bt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Vec3 fromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-Quat fromBt(const btQuaternion& q) {
-    return {q.x(), q.y(), q.z(), q.w()};
-}
 
 // Shapes that overlap by less than this only touch (a vehicle resting against a wall).
 constexpr float kTouchSlack = 0.01f;
@@ -94,10 +82,7 @@ public:
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal = worldNormal(result, normalInWorldSpace);
         if (normal.dot(direction_) > -kGrazing)
             return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);

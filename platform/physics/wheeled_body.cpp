@@ -11,6 +11,7 @@
 #include "platform/camera/heading.hpp"
 #include "platform/object.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/bullet_math.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/pose.hpp"
 #include "platform/physics/solid_groups.hpp"
@@ -22,19 +23,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr int kWheels = 4;
-
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-btQuaternion bt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Vec3 fromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-Quat fromBt(const btQuaternion& q) {
-    return {q.x(), q.y(), q.z(), q.w()};
-}
 
 template <class T>
 bool sameBits(const T& a, const T& b) {
