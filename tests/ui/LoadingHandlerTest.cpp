@@ -71,6 +71,34 @@ TEST(LoadingHandler, TheBarFollowsTheLoadAndTheSceneComesInOneSecondAfter90Perce
     EXPECT_TRUE(screen.log.errors.empty());
 }
 
+// Another load held back ahead of ours keeps ours at 0%: the bar stays there and the new scene
+// is not let in, however long it waits; once the way is clear the bar follows on.
+TEST(LoadingHandler, ALoadBelow90PercentKeepsTheBarAtItsProgressAndHoldsTheScene) {
+    LoadingScreen screen;
+    screen.load();
+    const std::shared_ptr<engine::AsyncLoad> ahead = screen.scenes.loadSceneAsync("LevelSelection");
+    ahead->setAllowActivation(false);
+    screen.rig.handler.ShowLoadingAsync("MainMenu");
+    for (int frame = 0; frame < 20; ++frame) {
+        screen.frames(1);
+        EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0);
+    }
+    EXPECT_EQ(screen.activeSceneName(), "");
+
+    ahead->setAllowActivation(true);
+    screen.frames(1);
+    EXPECT_EQ(screen.activeSceneName(), "LevelSelection");
+    screen.frames(2);
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0.6f) << "polled every frame";
+    screen.frames(4);
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0.9f);
+    EXPECT_EQ(screen.activeSceneName(), "LevelSelection") << "held a second at 90%";
+    screen.frames(2);
+    EXPECT_EQ(screen.activeSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 1);
+    EXPECT_TRUE(screen.log.errors.empty());
+}
+
 TEST(LoadingHandler, AnUnknownSceneIsReportedAndTheBarStops) {
     LoadingScreen screen;
     screen.load();
