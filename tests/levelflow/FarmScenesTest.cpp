@@ -258,6 +258,30 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
+// SKIP cuts the closing cut-scene short: the fade and the complete panel come at once, and the
+// cut-scene's own last step, which still comes, does not complete the level a second time.
+// Tapped as soon as it shows and in the last frame before that step takes it away.
+TEST_F(FarmScenesTest, SkipEndsTheClosingCutSceneAtOnceAndTheLevelPaysOnce) {
+    const int reward = LevelHandler::Instance()->CurrentLevel().Reward;
+    for (const int after : {0, 155}) {  // frames from SKIP showing to the tap
+        SCOPED_TRACE(after);
+        const long long coins = StaticVariables::TotalCoins();
+        workTheField("Plough");
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/SkipButton"); }, 120, "SKIP"));
+        EXPECT_TRUE(shown("Cutscenes/FieldDone/Content/Camera"));
+        frames(after);
+        tap("HUD/Panels/SkipButton");
+        EXPECT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 40, "completion"));
+        frames(300);  // past the cut-scene's own last step
+        EXPECT_FALSE(shown("HUD/Panels/SkipButton"));
+        EXPECT_EQ(StaticVariables::TotalCoins(), coins + 2 * reward) << "paid once";
+
+        tap("HUD/Panels/CompletePanel/Card/ReplayButton");
+        ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
+    }
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveAndStandsStillWhileTheHelpIsOpen) {
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective to be typed"));
