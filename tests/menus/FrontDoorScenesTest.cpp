@@ -98,6 +98,15 @@ protected:
         engine::backKey().setHeld(false);
         world.frames(1);
     }
+    // The clip on the music source and how far into it the player is; null when it is silent.
+    struct Track {
+        const engine::AudioClip* clip;
+        double at;
+    };
+    static Track track() {
+        const engine::AudioSource& music = *SoundHandler::Instance()->MainSource;
+        return {music.isPlaying() ? music.clip() : nullptr, music.time()};
+    }
     // The scene is in, its start-ups have run and the loading screen is gone.
     bool arrivedAt(const char* scene) {
         if (sceneName() != scene || shown("PersistentManagers/LoadingCanvas/LoadingScreen"))
@@ -132,6 +141,10 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     tap("Menu/ExitPanel/Card/NoButton");
     EXPECT_FALSE(shown("Menu/ExitPanel"));
 
+    const SoundHandler& sound = *SoundHandler::Instance();
+    Track heard = track();
+    const double heardAt = world.time().realTime;
+    EXPECT_EQ(heard.clip, sound.MainMusic.get()) << "the menu track";
     tap("Menu/MainPanel/TitleScreen/PlayButton");
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("CharacterSelection"); }, 60, "the farmers"));
@@ -140,6 +153,9 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     tap("Canvas/Card/SelectButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     closeTheAd();
+    EXPECT_EQ(track().clip, heard.clip) << "one menu track across the menu screens";
+    EXPECT_NEAR(track().at - heard.at, world.time().realTime - heardAt, 1e-6)
+        << "and never started again";
     const LevelSelectHandler& selection = *LevelSelectHandler::Instance();
     const std::size_t positions = readLevelOrder(scenes, "Gameplay").size();
     ASSERT_GE(positions, 2u);
@@ -159,7 +175,12 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     closeTheAd();
     tap("Screen/StartButton");
+    EXPECT_TRUE(shown("PersistentManagers/LoadingCanvas/LoadingScreen"));
+    EXPECT_EQ(track().clip, nullptr) << "the loading screen stops the music";
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
+    heard = track();
+    EXPECT_EQ(heard.clip, sound.Gameplay.get()) << "the farm's own track";
+    EXPECT_LT(heard.at, 0.1) << "from its beginning";
     EXPECT_EQ(LevelHandler::Instance()->LevelOrder->size(), positions);
     closeTheAd();
     ASSERT_TRUE(runUntil([&] { return reachable("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 600,
