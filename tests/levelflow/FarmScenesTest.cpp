@@ -17,6 +17,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/slider.hpp"
 
 namespace {
 
@@ -227,6 +228,11 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     frames(60);
 
     tap("HUD/Panels/CompletePanel/Card/ReplayButton");
+    EXPECT_FLOAT_EQ(object("PersistentManagers/LoadingCanvas/LoadingScreen/Bar")
+                        .getComponent<engine::Slider>()
+                        ->value(),
+                    0)
+        << "the loading bar starts empty, not full from the load into this level";
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field");
     EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), "0%") << "a fresh field";
