@@ -9,7 +9,7 @@
 
 void CharacterSelectHandler::start() {
     // The menu music goes on from the screen before; only a screen opened on its own starts it.
-    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->MainSource->isPlaying())
+    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->IsMusicPlaying())
         sound->PlayMusic(Music::MainMenu);
     StaticVariables::UnlockPlayer(0);
     CharacterSelection();

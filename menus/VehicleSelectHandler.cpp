@@ -10,7 +10,7 @@
 
 void VehicleSelectHandler::start() {
     // The menu music goes on from the screen before; only a screen opened on its own starts it.
-    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->MainSource->isPlaying())
+    if (SoundHandler* sound = SoundHandler::Instance(); sound && !sound->IsMusicPlaying())
         sound->PlayMusic(Music::MainMenu);
     paintPreview(entry(0));
     StaticVariables::UnlockVehicle(0);

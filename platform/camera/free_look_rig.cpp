@@ -7,6 +7,7 @@
 #include "platform/object.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/vehicle/device_input.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -48,6 +49,7 @@ void FreeLookRig::realign() {
 void FreeLookRig::lateUpdate() {
     float dt = static_cast<float>(world().time().deltaTime);
     takeViewDrag();
+    takeLookStick(dt);
     turn();
     if (Object* followed = target.get())
         follow(*followed, dt);
@@ -62,6 +64,14 @@ void FreeLookRig::takeViewDrag() {
     if ((drag.x == 0 && drag.y == 0) || height <= 0 || turnSpeed <= 0 || dragTurn <= 0)
         return;
     addLook(drag * (dragTurn / (height * turnSpeed)));
+}
+
+// A held stick turns at a steady rate; scaled time, so a paused game does not turn.
+void FreeLookRig::takeLookStick(float dt) {
+    const DeviceInput& device = deviceInput();
+    if ((device.lookX == 0 && device.lookY == 0) || turnSpeed <= 0 || stickTurn <= 0)
+        return;
+    addLook(Vec2{device.lookX, device.lookY} * (stickTurn * dt / turnSpeed));
 }
 
 void FreeLookRig::turn() {
@@ -101,6 +111,7 @@ void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
         .field("moveSpeed", &FreeLookRig::moveSpeed)
         .field("turnSpeed", &FreeLookRig::turnSpeed)
         .field("dragTurn", &FreeLookRig::dragTurn)
+        .field("stickTurn", &FreeLookRig::stickTurn)
         .field("turnSmoothing", &FreeLookRig::turnSmoothing)
         .field("tiltMin", &FreeLookRig::tiltMin)
         .field("tiltMax", &FreeLookRig::tiltMax)

@@ -11,7 +11,7 @@ class Object;
 
 // The walking camera: a pivot that trails the character and a camera that orbits it from the
 // player's look input: a drag on the bare 3D view (the mouse held down on the desktop, a finger
-// on a touch screen; see PointerRouter::viewDrag), or addLook. The
+// on a touch screen; see PointerRouter::viewDrag), a look stick (DeviceInput), or addLook. The
 // rig's own object is the camera. A solid between the pivot and the camera brings the camera in
 // closer until the way is clear again (see ClearView).
 class FreeLookRig : public ComponentOf<FreeLookRig> {
@@ -36,9 +36,10 @@ public:
     static void describe(TypeBuilder<FreeLookRig>& t);
 
     Ref<Object> target;
-    float moveSpeed = 8;       // how fast the pivot catches up with the target, per second
-    float turnSpeed = 1.5f;    // degrees per unit of look input
-    float dragTurn = 180;      // degrees a drag across the screen's height turns; 0 ignores drags
+    float moveSpeed = 8;     // how fast the pivot catches up with the target, per second
+    float turnSpeed = 1.5f;  // degrees per unit of look input
+    float dragTurn = 180;    // degrees a drag across the screen's height turns; 0 ignores drags
+    float stickTurn = 120;   // degrees a second a look stick pushed all the way turns; 0 ignores it
     float turnSmoothing = 10;  // how fast the camera turns to the wanted angle; 0 turns at once
     float tiltMin = -45;       // degrees; negative looks up from below
     float tiltMax = 75;        // degrees; positive looks down from above
@@ -48,6 +49,7 @@ public:
 
 private:
     void takeViewDrag();
+    void takeLookStick(float dt);
     void turn();
     void follow(const Object& followed, float dt);
     void placeCamera(float dt);

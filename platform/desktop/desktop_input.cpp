@@ -86,9 +86,10 @@ void DesktopInput::handle(const SDL_Event& event, World& world) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             // What the pad held is let go.
-            stick_ = {};
+            stick_ = look_ = {};
             gas_ = brake_ = 0;
             keys_.setPad(stick_, gas_, brake_);
+            keys_.setPadLook(look_);
             padButton(SDL_CONTROLLER_BUTTON_BACK, false);
             padButton(SDL_CONTROLLER_BUTTON_A, false);
             padButton(SDL_CONTROLLER_BUTTON_START, false);
@@ -188,6 +189,14 @@ void DesktopInput::padAxis(int axis, std::int16_t value) {
         case SDL_CONTROLLER_AXIS_LEFTY:
             stick_.y = -stickValue(value);  // SDL's y grows downward: pushed away is forward
             break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            look_.x = stickValue(value);
+            keys_.setPadLook(look_);
+            return;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            look_.y = -stickValue(value);  // pushed away looks up
+            keys_.setPadLook(look_);
+            return;
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             gas_ = triggerValue(value);
             break;

@@ -18,7 +18,8 @@ class World;
 // a finger of its own, all sent to the widgets' pointer router; the arrows and WASD drive the
 // vehicle (and stand in for the phone's tilt) and the walker; Shift runs; Escape and a
 // gamepad's Back are the back key. A gamepad (SDL game controller) also drives: the left stick
-// steers and walks, the right trigger is gas and the left one brake; its bottom face button
+// steers and walks, the right stick turns the walking camera, the right trigger is gas and the
+// left one brake; its bottom face button
 // (and Enter) is the Confirm key, Start the Pause key.
 class DesktopInput {
 public:
@@ -49,6 +50,7 @@ private:
     bool enter_ = false, gamepadConfirm_ = false;
     TapKey back_, confirm_, pause_;
     Vec2 stick_{};
+    Vec2 look_{};
     float gas_ = 0, brake_ = 0;
 };
 

@@ -37,6 +37,10 @@ void DriveKeys::setPad(Vec2 stick, float gas, float brake) {
     padBrake_ = std::clamp(brake, 0.0f, 1.0f);
 }
 
+void DriveKeys::setPadLook(Vec2 look) {
+    padLook_ = {std::clamp(look.x, -1.0f, 1.0f), std::clamp(look.y, -1.0f, 1.0f)};
+}
+
 void DriveKeys::releaseAll() {
     up_ = down_ = left_ = right_ = run_ = false;
     backKey().setHeld(false);
@@ -62,6 +66,8 @@ void DriveKeys::apply(const std::vector<Walker*>& walkers, double realDeltaTime)
         tilt_ += (steer - tilt_) * lean;
     }
     device.tilt = tilt_;
+    device.lookX = padLook_.x;
+    device.lookY = padLook_.y;
     // Written only when the keys change, so the on-screen stick is not overruled by idle keys.
     const Vec2 move{steer, forward};
     const bool changed = !(move == lastMove_) || run_ != lastRun_;

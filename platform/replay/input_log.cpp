@@ -69,6 +69,10 @@ bool sameDevice(const DeviceInput& a, const DeviceInput& b) {
            bitsOf(a.tilt) == bitsOf(b.tilt);
 }
 
+bool sameLook(const DeviceInput& a, const DeviceInput& b) {
+    return bitsOf(a.lookX) == bitsOf(b.lookX) && bitsOf(a.lookY) == bitsOf(b.lookY);
+}
+
 // The keys that are held and counted: 0 the back key, 1 Confirm, 2 Pause.
 BackKey& keyAt(std::size_t index) {
     return index == 0 ? backKey() : padKey(index == 1 ? PadKey::Confirm : PadKey::Pause);
@@ -155,12 +159,14 @@ void InputRecorder::beforeFrame(World& world) {
                      static_cast<double>(queued.event.position.y));
     }
     const DeviceInput& device = deviceInput();
-    if (!sameDevice(device, device_)) {
-        device_ = device;
+    if (!sameDevice(device, device_))
         std::fprintf(out_, "k %" PRIu64 " %.9g %.9g %.9g %.9g\n", frame_,
                      static_cast<double>(device.keyThrottle), static_cast<double>(device.keyBrake),
                      static_cast<double>(device.keySteer), static_cast<double>(device.tilt));
-    }
+    if (!sameLook(device, device_))
+        std::fprintf(out_, "l %" PRIu64 " %.9g %.9g\n", frame_, static_cast<double>(device.lookX),
+                     static_cast<double>(device.lookY));
+    device_ = device;
     for (std::size_t key = 0; key < keys_.size(); ++key)
         if (keyAt(key).held != keys_[key]) {
             keys_[key] = keyAt(key).held;
@@ -294,6 +300,9 @@ std::unique_ptr<InputReplay> InputReplay::load(const std::string& path, std::str
             case 'k':
                 count = 4;
                 break;
+            case 'l':
+                count = 2;
+                break;
             case 'b':
                 if (!(words >> event.index) || event.index < 0 || event.index >= 3)
                     return bad("expected a key from 0 to 2");
@@ -368,7 +377,14 @@ void InputReplay::beforeFrame(World& world) {
                 pointer.release(e.index, at);
                 break;
             case 'k':
-                device_ = {e.values[0], e.values[1], e.values[2], e.values[3]};
+                device_.keyThrottle = e.values[0];
+                device_.keyBrake = e.values[1];
+                device_.keySteer = e.values[2];
+                device_.tilt = e.values[3];
+                break;
+            case 'l':
+                device_.lookX = e.values[0];
+                device_.lookY = e.values[1];
                 break;
             case 'b':
                 keys_[static_cast<std::size_t>(e.index)] = e.values[0] != 0;

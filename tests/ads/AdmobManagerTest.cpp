@@ -157,12 +157,50 @@ TEST(AdmobManagerRegistration, ASecondManagerRemovesItsOwnObjectAndTheFirstServe
     EXPECT_TRUE(first.IsInterstitialAvailable());
 }
 
+TEST(AdmobManagerPreloads, ReloadingAHeldAdSaysDestroyingOnlyForTheInterstitial) {
+    struct Case {
+        const char* format;
+        void (AdmobManager::*load)();
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"interstitial",
+         &AdmobManager::LoadInterstitialAd,
+         {"Destroying interstitial ad.", "Loading interstitial ad."}},
+        {"rewarded", &AdmobManager::LoadRewadedAd, {"Loading the rewarded ad."}},
+        {"app-open", &AdmobManager::LoadAppOpen, {"Loading the app open ad."}},
+    };
+    for (const Case& c : cases) {
+        AdsRig rig;
+        AdmobManager& m = rig.build();
+        rig.frames(1);
+        rig.initialize(m);  // every format holds its preloaded ad
+        rig.log.clear();
+        (m.*c.load)();
+        EXPECT_EQ(rig.log.texts(), c.lines) << c.format;
+    }
+}
+
 TEST(AdmobManagerBanner, ShowLoadsTheTopBannerBehindItsBarAndDestroyTakesBoth) {
     AdsRig rig;
     AdmobManager& m = rig.build();
     rig.frames(1);
     rig.initialize(m);
+    rig.log.clear();
+    // Without a view there is nothing to show, hide or destroy, and nothing to say.
+    for (BannerAdBase* banner : {static_cast<BannerAdBase*>(&*m.bannerScript),
+                                 static_cast<BannerAdBase*>(&*m.rectBannerScript)}) {
+        banner->ShowAd();
+        banner->HideAd();
+        banner->DestroyAd();
+    }
+    EXPECT_TRUE(rig.log.texts().empty());
+    // A second show loads into the view the first one made.
     m.ShowBannerAd();
+    m.ShowBannerAd();
+    EXPECT_EQ(rig.log.texts(),
+              (std::vector<std::string>{"Creating banner view.", "Banner view created.",
+                                        "Loading banner ad.", "Loading banner ad."}));
     EXPECT_TRUE(m.bannerBar->activeSelf());
     EXPECT_FALSE(rig.shown(ads::house_widgets::kBanner)) << "shown once an ad has loaded";
     rig.seconds(1);

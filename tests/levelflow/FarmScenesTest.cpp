@@ -17,6 +17,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/slider.hpp"
 
 namespace {
 
@@ -110,6 +111,8 @@ protected:
             frames(100);
             EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), after);
         }
+        frames(60);  // past the end of the fifth swing
+        EXPECT_FALSE(shown("HUD/HUDCanvas/ChopButton")) << "split: no button for a sixth swing";
         ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
                              "the cut-scene and the complete panel"));
         EXPECT_TRUE(shown("Cutscenes/FarmyardDone/Content/Camera"));
@@ -227,6 +230,11 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     frames(60);
 
     tap("HUD/Panels/CompletePanel/Card/ReplayButton");
+    EXPECT_FLOAT_EQ(object("PersistentManagers/LoadingCanvas/LoadingScreen/Bar")
+                        .getComponent<engine::Slider>()
+                        ->value(),
+                    0)
+        << "the loading bar starts empty, not full from the load into this level";
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field");
     EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), "0%") << "a fresh field";
@@ -249,6 +257,30 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the farm again"));
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field");
     EXPECT_EQ(world.persistentScene().roots().size(), 1u) << "one set of managers";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
+// SKIP cuts the closing cut-scene short: the fade and the complete panel come at once, and the
+// cut-scene's own last step, which still comes, does not complete the level a second time.
+// Tapped as soon as it shows and in the last frame before that step takes it away.
+TEST_F(FarmScenesTest, SkipEndsTheClosingCutSceneAtOnceAndTheLevelPaysOnce) {
+    const int reward = LevelHandler::Instance()->CurrentLevel().Reward;
+    for (const int after : {0, 155}) {  // frames from SKIP showing to the tap
+        SCOPED_TRACE(after);
+        const long long coins = StaticVariables::TotalCoins();
+        workTheField("Plough");
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/SkipButton"); }, 120, "SKIP"));
+        EXPECT_TRUE(shown("Cutscenes/FieldDone/Content/Camera"));
+        frames(after);
+        tap("HUD/Panels/SkipButton");
+        EXPECT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 40, "completion"));
+        frames(300);  // past the cut-scene's own last step
+        EXPECT_FALSE(shown("HUD/Panels/SkipButton"));
+        EXPECT_EQ(StaticVariables::TotalCoins(), coins + 2 * reward) << "paid once";
+
+        tap("HUD/Panels/CompletePanel/Card/ReplayButton");
+        ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
+    }
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 

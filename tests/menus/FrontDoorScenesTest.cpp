@@ -16,9 +16,11 @@
 #include "platform/input/back_key.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scene.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/ui.hpp"
 #include "support/on_screen.hpp"
 #include "support/run_until.hpp"
+#include "ui/SoundHandler.hpp"
 
 namespace frontdoor_test {
 namespace {
@@ -96,6 +98,15 @@ protected:
         engine::backKey().setHeld(false);
         world.frames(1);
     }
+    // The clip on the music source and how far into it the player is; null when it is silent.
+    struct Track {
+        const engine::AudioClip* clip;
+        double at;
+    };
+    static Track track() {
+        const engine::AudioSource& music = *SoundHandler::Instance()->MainSource;
+        return {music.isPlaying() ? music.clip() : nullptr, music.time()};
+    }
     // The scene is in, its start-ups have run and the loading screen is gone.
     bool arrivedAt(const char* scene) {
         if (sceneName() != scene || shown("PersistentManagers/LoadingCanvas/LoadingScreen"))
@@ -130,6 +141,10 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     tap("Menu/ExitPanel/Card/NoButton");
     EXPECT_FALSE(shown("Menu/ExitPanel"));
 
+    const SoundHandler& sound = *SoundHandler::Instance();
+    Track heard = track();
+    const double heardAt = world.time().realTime;
+    EXPECT_EQ(heard.clip, sound.MainMusic.get()) << "the menu track";
     tap("Menu/MainPanel/TitleScreen/PlayButton");
     tap("Menu/MainPanel/ModeSelection/Career/CareerButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("CharacterSelection"); }, 60, "the farmers"));
@@ -138,6 +153,9 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     tap("Canvas/Card/SelectButton");
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     closeTheAd();
+    EXPECT_EQ(track().clip, heard.clip) << "one menu track across the menu screens";
+    EXPECT_NEAR(track().at - heard.at, world.time().realTime - heardAt, 1e-6)
+        << "and never started again";
     const LevelSelectHandler& selection = *LevelSelectHandler::Instance();
     const std::size_t positions = readLevelOrder(scenes, "Gameplay").size();
     ASSERT_GE(positions, 2u);
@@ -157,7 +175,12 @@ TEST_F(ShippedFrontDoor, AFirstTimePlayerGoesFromTheConsentThroughTheMenusToTheF
     ASSERT_TRUE(runUntil([&] { return arrivedAt("LevelSelection"); }, 120, "level selection"));
     closeTheAd();
     tap("Screen/StartButton");
+    EXPECT_TRUE(shown("PersistentManagers/LoadingCanvas/LoadingScreen"));
+    EXPECT_EQ(track().clip, nullptr) << "the loading screen stops the music";
     ASSERT_TRUE(runUntil([&] { return arrivedAt("Gameplay"); }, 600, "the farm"));
+    heard = track();
+    EXPECT_EQ(heard.clip, sound.Gameplay.get()) << "the farm's own track";
+    EXPECT_LT(heard.at, 0.1) << "from its beginning";
     EXPECT_EQ(LevelHandler::Instance()->LevelOrder->size(), positions);
     closeTheAd();
     ASSERT_TRUE(runUntil([&] { return reachable("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 600,
@@ -182,6 +205,43 @@ TEST_F(ShippedFrontDoor, AReturningPlayerSkipsTheConsent) {
     ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
     // Only the content's own waits lie between: the loading panel, the bar and the ad's moment.
     EXPECT_LT(world.time().realTime, 0.3 + 2 + 0.25 + 0.5);
+}
+
+// The settings card under the player's finger: each slider follows a press along its bar and
+// saves at once, the music at once at the new volume.
+TEST_F(ShippedFrontDoor, TheSettingsSlidersFollowTheFinger) {
+    engine::Prefs::setInt("UC_YES", 1);
+    scenes.loadScene(0);
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    tap("Menu/MainPanel/TitleScreen/SettingsButton");
+    ASSERT_TRUE(shown("Menu/SettingPanel"));
+    struct Case {
+        const char* slider;
+        float share;
+        std::function<float()> saved;
+    };
+    for (const Case& c :
+         {Case{"MusicSlider", 0.25f, [] { return StaticVariables::Music(); }},
+          Case{"SoundSlider", 0.5f, [] { return StaticVariables::Sound(); }},
+          Case{"SensitivitySlider", 0.5f, [] { return StaticVariables::Sensitivity(); }}}) {
+        SCOPED_TRACE(c.slider);
+        const std::string path = std::string("Menu/SettingPanel/Card/") + c.slider;
+        ASSERT_TRUE(reachable(path)) << "a finger on the bar presses the slider";
+        const engine::Rect bar = world.ui().placeOf(*find(path)).rect;
+        const engine::Vec2 at{bar.min.x + bar.width() * c.share, (bar.min.y + bar.max.y) * 0.5f};
+        world.ui().pointer().press(0, at);
+        world.runFrame();
+        world.ui().pointer().release(0, at);
+        world.runFrame();
+        const engine::Slider& slider = *find(path)->getComponent<engine::Slider>();
+        EXPECT_NEAR(slider.value(), slider.minValue + (slider.maxValue - slider.minValue) * c.share,
+                    0.01f);
+        EXPECT_FLOAT_EQ(c.saved(), slider.value());
+    }
+    EXPECT_NEAR(SoundHandler::Instance()->MainSource->volume(), 0.25f, 0.01f);
 }
 
 TEST(LevelOrder, ABrokenOrderIsReportedWithItsFileAndPlace) {

@@ -123,6 +123,15 @@ TYPED_TEST(SelectionScreens, TheMenuMusicPlaysOnAndStartsOnlyWhenSilent) {
     TypeParam silent({true, false});
     silent.load();
     EXPECT_TRUE(silent.log.errors.empty()) << "no sound manager: no music, no error";
+
+    // Music is never needed for the screen: without a music source it still opens on entry 0.
+    TypeParam sourceless;
+    sourceless.sound->handler.MainSource = {};
+    sourceless.load();
+    expectShown(sourceless, 0, true, "start-up without a music source");
+    ASSERT_EQ(sourceless.log.errors.size(), 1u);
+    EXPECT_NE(sourceless.log.errors[0].find("MainSource"), std::string::npos)
+        << sourceless.log.errors[0];
 }
 
 TYPED_TEST(SelectionScreens, BrowsingShowsEachEntryAndHidesTheButtonsAtTheEnds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,34 @@ TEST(LoadingHandler, LoadSceneBeforeAnyShowLoadingLoadsTheMainMenu) {
     EXPECT_EQ(screen.activeSceneName(), "MainMenu");
 }
 
+TEST(LoadingHandler, AHandlerOfALaterSceneStaysUnregisteredAndTheFirstServesEveryCall) {
+    LoadingScreen screen;
+    std::ofstream(screen.content.path() / "scenes" / "MainMenu.scene.json") << R"({"objects": [
+        {"name": "LateLoading",
+         "components": [{"type": "LoadingHandler", "LoadingScreen": "@LateLoading/Panel",
+                         "Fill": "@LateLoading/Panel/Bar:Slider"}],
+         "children": [{"name": "Panel", "active": false, "children": [{"name": "Bar",
+             "components": [{"type": "Slider"}, {"type": "Animator", "enabled": false}]}]}]}]})";
+    screen.load();
+    screen.rig.handler.LoadScene();
+    screen.frames(2);
+    ASSERT_EQ(screen.activeSceneName(), "MainMenu");
+    std::vector<LoadingHandler*> handlers;
+    screen.world.findObjectsOfType(handlers, true);
+    ASSERT_EQ(handlers.size(), 2u);
+    LoadingHandler& late = *handlers[handlers[0] == &screen.rig.handler ? 1 : 0];
+    EXPECT_EQ(LoadingHandler::Instance(), &screen.rig.handler);
+
+    LoadingHandler::Instance()->ShowLoading("Gameplay");
+    EXPECT_TRUE(screen.rig.panel.activeSelf());
+    EXPECT_FALSE(late.LoadingScreen->activeSelf());
+    screen.rig.handler.LoadScene();
+    screen.frames(1);
+    EXPECT_EQ(screen.activeSceneName(), "Gameplay");
+    EXPECT_EQ(late.object().scene(), &screen.world.persistentScene()) << "it survives all the same";
+    EXPECT_TRUE(screen.log.errors.empty());
+}
+
 TEST(LoadingHandler, TheBarFollowsTheLoadAndTheSceneComesInOneSecondAfter90Percent) {
     LoadingScreen screen;
     const engine::Ref<engine::Object> oldSceneObject = screen.object("Barn");
@@ -68,6 +97,34 @@ TEST(LoadingHandler, TheBarFollowsTheLoadAndTheSceneComesInOneSecondAfter90Perce
     }
     EXPECT_FALSE(oldSceneObject) << "the old scene was replaced";
     EXPECT_TRUE(screen.rig.panel.activeInHierarchy());
+    EXPECT_TRUE(screen.log.errors.empty());
+}
+
+// Another load held back ahead of ours keeps ours at 0%: the bar stays there and the new scene
+// is not let in, however long it waits; once the way is clear the bar follows on.
+TEST(LoadingHandler, ALoadBelow90PercentKeepsTheBarAtItsProgressAndHoldsTheScene) {
+    LoadingScreen screen;
+    screen.load();
+    const std::shared_ptr<engine::AsyncLoad> ahead = screen.scenes.loadSceneAsync("LevelSelection");
+    ahead->setAllowActivation(false);
+    screen.rig.handler.ShowLoadingAsync("MainMenu");
+    for (int frame = 0; frame < 20; ++frame) {
+        screen.frames(1);
+        EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0);
+    }
+    EXPECT_EQ(screen.activeSceneName(), "");
+
+    ahead->setAllowActivation(true);
+    screen.frames(1);
+    EXPECT_EQ(screen.activeSceneName(), "LevelSelection");
+    screen.frames(2);
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0.6f) << "polled every frame";
+    screen.frames(4);
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 0.9f);
+    EXPECT_EQ(screen.activeSceneName(), "LevelSelection") << "held a second at 90%";
+    screen.frames(2);
+    EXPECT_EQ(screen.activeSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(screen.rig.bar.value(), 1);
     EXPECT_TRUE(screen.log.errors.empty());
 }
 

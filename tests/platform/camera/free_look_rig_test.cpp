@@ -3,6 +3,7 @@
 #include "platform/camera/free_look_rig.hpp"
 #include "platform/camera/heading.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/vehicle/device_input.hpp"
 #include "support/virtual_world.hpp"
 
 namespace {
@@ -48,6 +49,24 @@ TEST_F(FreeLookRigTest, TiltStaysWithinItsLimits) {
     rig.addLook({0, 1000});
     world.runSeconds(1.0f / 60);
     EXPECT_FLOAT_EQ(rig.tiltAngle(), rig.tiltMin);
+}
+
+// A held look stick turns at the rig's rate in scaled time: a paused game does not turn.
+TEST_F(FreeLookRigTest, AHeldLookStickTurnsSteadilyAndNotWhilePaused) {
+    engine::DeviceInput& device = engine::deviceInput();
+    world.runSeconds(0.1f);
+    device.lookX = 1;
+    device.lookY = 0.5f;
+    world.runSeconds(0.5f);
+    EXPECT_NEAR(rig.lookAngle(), rig.stickTurn * 0.5f, 1e-2f);
+    EXPECT_NEAR(rig.tiltAngle(), 15 - rig.stickTurn * 0.25f, 1e-2f);  // pushed away looks up
+    world.setTimeScale(0);
+    world.runSeconds(0.5f);
+    EXPECT_NEAR(rig.lookAngle(), rig.stickTurn * 0.5f, 1e-2f);
+    world.setTimeScale(1);
+    device = {};
+    world.runSeconds(0.5f);
+    EXPECT_NEAR(rig.lookAngle(), rig.stickTurn * 0.5f, 1e-2f);
 }
 
 TEST_F(FreeLookRigTest, PivotTrailsTheTargetAndCatchesUp) {
