@@ -111,6 +111,8 @@ protected:
             frames(100);
             EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), after);
         }
+        frames(60);  // past the end of the fifth swing
+        EXPECT_FALSE(shown("HUD/HUDCanvas/ChopButton")) << "split: no button for a sixth swing";
         ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
                              "the cut-scene and the complete panel"));
         EXPECT_TRUE(shown("Cutscenes/FarmyardDone/Content/Camera"));
