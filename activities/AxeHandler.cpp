@@ -19,6 +19,7 @@ constexpr const char* kHitParameter = "Hit";
 
 void AxeHandler::StartCutting() {
     progress_ = 0;
+    hitReported_ = false;
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
     hud.FarmingFill->setFillAmount(0);
     hud.FarmingText->setText("0%");
@@ -48,15 +49,17 @@ void AxeHandler::SetProgress() {
     hud.FarmingText->setText(percentLabel(progress_));
 }
 
-// The swing is the character's animation: without a character or an animator the hit still
-// counts, with one error line.
+// The swing is the character's animation: without a character or an animator the hits still
+// count, with one error line.
 void AxeHandler::setHit(int value) {
     GameManager* manager = GameManager::Instance();
     engine::Object* player = manager ? manager->MainPlayer.get() : nullptr;
     engine::Animator* animator = player ? player->getComponent<engine::Animator>() : nullptr;
     if (!animator) {
-        engine::log::error(
-            "AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
+        if (!hitReported_)
+            engine::log::error(
+                "AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
+        hitReported_ = true;
         return;
     }
     animator->setInteger(kHitParameter, value);

@@ -29,7 +29,8 @@ public:
 private:
     engine::Routine HitAxeTimed();
     void SetProgress();
-    static void setHit(int value);
+    void setHit(int value);
 
-    float progress_ = 0;  // single precision, as the label shows it
+    float progress_ = 0;        // single precision, as the label shows it
+    bool hitReported_ = false;  // a missing animator is one error line per chopping
 };

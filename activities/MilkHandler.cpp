@@ -36,7 +36,14 @@ void MilkHandler::MilkCow() {
         throw engine::AuthoringError("MilkHandler: the cow being milked is gone; milking stops");
     }
     Cow& cow = *currentCow;
-    const bool held = requireInstance<UIHandler>("UIHandler").MilkBtn->isPressed();
+    bool held = false;
+    try {
+        held = requireInstance<UIHandler>("UIHandler").MilkBtn->isPressed();
+    } catch (const engine::AuthoringError&) {
+        // Without its button the milking can never go on: one line, not one every tick.
+        cancelInvoke(kTick);
+        throw;
+    }
     SoundHandler* sound = SoundHandler::Instance();
     if (!held) {
         stopMilkSound();
