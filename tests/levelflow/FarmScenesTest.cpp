@@ -317,4 +317,30 @@ TEST_F(FarmScenesTest, RunningOutOfTimeShowsTheFailPanel) {
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
+TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective to be typed"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    engine::Object& field = object("Levels/Plough/Field");
+    std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
+    engine::Object& tractor = object("Tractor");
+    auto work = [&](const engine::Object& patch) {
+        const engine::Vec3 centre =
+            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
+        tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
+        frames(3);
+    };
+    for (std::size_t i = 0; i + 1 < patches.size(); ++i)
+        work(*patches[i]);
+    ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:01"; }, 60 * 250,
+                         "the last second"));
+    frames(30);  // half a second left: less than the way from the last patch to the cut-scene
+    work(*patches.back());
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600, "completion"));
+    frames(300);
+    EXPECT_FALSE(shown("HUD/Panels/FailPanel"));
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "00:01") << "held as the field was finished";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 }  // namespace
