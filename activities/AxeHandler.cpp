@@ -19,7 +19,10 @@ constexpr const char* kHitParameter = "Hit";
 
 void AxeHandler::StartCutting() {
     progress_ = 0;
+    hitReported_ = false;
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
+    // A fill still moving toward an earlier hit's progress would carry the bar past the 0%.
+    hud.FarmingFill->world().tweens().kill(fillTween_);
     hud.FarmingFill->setFillAmount(0);
     hud.FarmingText->setText("0%");
 }
@@ -44,19 +47,21 @@ engine::Routine AxeHandler::HitAxeTimed() {
 
 void AxeHandler::SetProgress() {
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
-    engine::tweenFillAmount(*hud.FarmingFill, progress_, kFillSeconds);
+    fillTween_ = engine::tweenFillAmount(*hud.FarmingFill, progress_, kFillSeconds);
     hud.FarmingText->setText(percentLabel(progress_));
 }
 
-// The swing is the character's animation: without a character or an animator the hit still
-// counts, with one error line.
+// The swing is the character's animation: without a character or an animator the hits still
+// count, with one error line.
 void AxeHandler::setHit(int value) {
     GameManager* manager = GameManager::Instance();
     engine::Object* player = manager ? manager->MainPlayer.get() : nullptr;
     engine::Animator* animator = player ? player->getComponent<engine::Animator>() : nullptr;
     if (!animator) {
-        engine::log::error(
-            "AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
+        if (!hitReported_)
+            engine::log::error(
+                "AxeHandler: no animator on the game manager's MainPlayer to swing the axe");
+        hitReported_ = true;
         return;
     }
     animator->setInteger(kHitParameter, value);

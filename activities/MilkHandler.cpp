@@ -24,6 +24,8 @@ void MilkHandler::StartMilking(Cow& cow) {
     soundReported_ = false;
     progress_ = 0;
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
+    // A fill still moving toward the last milking's progress would carry the bar past the 0%.
+    hud.MilkFill->world().tweens().kill(fillTween_);
     hud.MilkFill->setFillAmount(0);
     hud.MilkText->setText("0%");
     cancelInvoke(kTick);
@@ -36,7 +38,14 @@ void MilkHandler::MilkCow() {
         throw engine::AuthoringError("MilkHandler: the cow being milked is gone; milking stops");
     }
     Cow& cow = *currentCow;
-    const bool held = requireInstance<UIHandler>("UIHandler").MilkBtn->isPressed();
+    bool held = false;
+    try {
+        held = requireInstance<UIHandler>("UIHandler").MilkBtn->isPressed();
+    } catch (const engine::AuthoringError&) {
+        // Without its button the milking can never go on: one line, not one every tick.
+        cancelInvoke(kTick);
+        throw;
+    }
     SoundHandler* sound = SoundHandler::Instance();
     if (!held) {
         stopMilkSound();
@@ -72,7 +81,7 @@ void MilkHandler::stopMilkSound() {
 
 void MilkHandler::SetProgress() {
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
-    engine::tweenFillAmount(*hud.MilkFill, progress_, kFillSeconds);
+    fillTween_ = engine::tweenFillAmount(*hud.MilkFill, progress_, kFillSeconds);
     hud.MilkText->setText(percentLabel(progress_));
 }
 

@@ -329,9 +329,11 @@ void SceneBuilder::applyBody(Object& object, const JsonValue& entry, Scene& scen
                           describeJsonType(v));
                 continue;
             }
+            const std::size_t earlier = plannedOf_[&object].size();
+            std::vector<std::size_t> changed;
             for (std::size_t i = 0; i < v.items.size(); ++i) {
                 PathStep item(path_, i);
-                planComponent(object, v.items[i], merge);
+                planComponent(object, v.items[i], merge, earlier, changed);
             }
         } else if (m.key == "children") {
             if (!v.isArray()) {
@@ -408,7 +410,8 @@ void SceneBuilder::applyTransform(Object& object, const JsonValue& transform) {
     }
 }
 
-void SceneBuilder::planComponent(Object& object, const JsonValue& entry, bool merge) {
+void SceneBuilder::planComponent(Object& object, const JsonValue& entry, bool merge,
+                                 std::size_t earlier, std::vector<std::size_t>& changed) {
     if (!entry.isObject()) {
         error(entry.pos,
               std::string("expected a component {\"type\": \"Name\", ...fields}, found ") +
@@ -429,12 +432,17 @@ void SceneBuilder::planComponent(Object& object, const JsonValue& entry, bool me
                                  allowedNames(typeName->text, registry.names(TypeKind::Component)));
         return;
     }
-    if (merge)
-        for (std::size_t index : plannedOf_[&object])
-            if (planned_[index].type == type) {
+    if (merge) {
+        const std::vector<std::size_t>& had = plannedOf_[&object];
+        for (std::size_t k = 0; k < earlier && k < had.size(); ++k)
+            if (const std::size_t index = had[k];
+                planned_[index].type == type &&
+                std::find(changed.begin(), changed.end(), index) == changed.end()) {
                 planned_[index].sources.push_back({&entry, path_});
+                changed.push_back(index);
                 return;
             }
+    }
     std::unique_ptr<Component> component = type->create();
     Component* raw = component.get();
     object.attach(std::move(component));

@@ -64,7 +64,13 @@ private:
                    Keys allowed);
     void applyOverrides(Object& root, const JsonValue& overrides, Scene& scene);
     void applyTransform(Object& object, const JsonValue& transform);
-    void planComponent(Object& object, const JsonValue& entry, bool merge);
+    // With merge, an entry changes a component of its type that the object had before this
+    // list (from its template, or the instance's own list before an override), each one once:
+    // the n-th entry of a type changes the n-th such component, and one past them is a new
+    // component, so a button that answers two keys can list two of a type. `changed` holds
+    // what this list has changed so far.
+    void planComponent(Object& object, const JsonValue& entry, bool merge, std::size_t earlier,
+                       std::vector<std::size_t>& changed);
     bool readName(const JsonValue& json, std::string& out);
 
     World& world_;

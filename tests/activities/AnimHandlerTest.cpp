@@ -65,6 +65,19 @@ TEST_F(AnimHandlerTest, ASwitchedOffCutScenePlaysItsStandInAndLeavesItsContentAl
     EXPECT_EQ(marked(), (std::vector<int>{80}));
 }
 
+TEST_F(AnimHandlerTest, StepsWithNoGameManagerToPlayThemAreUsedUpAllTheSame) {
+    cutScene.Enabled = true;
+    managerObject.setActive(false);
+    load();
+    ASSERT_EQ(GameManager::Instance(), nullptr);
+    player.StartAnim(cutScene);
+    doAnimWork();
+    managerObject.setActive(true);
+    doAnimWork();
+    frames(2);
+    EXPECT_EQ(marked(), (std::vector<int>{3})) << "steps 0 and 1 went by unplayed";
+}
+
 TEST_F(AnimHandlerTest, BeforeAnyCutSceneStepsAndSkipsDoNothing) {
     load();
     doAnimWork();

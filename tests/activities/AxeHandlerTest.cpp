@@ -66,9 +66,14 @@ TEST_F(AxeHandlerTest, StartCuttingStartsOverAndTimeScaleZeroHoldsTheSwing) {
     hitOnce();
     hitOnce();
     EXPECT_EQ(chopLabel(), "40%");
+    axe.HitAxe();
+    frames(7);  // the third chop's fill is on its way to 0.6
     axe.StartCutting();
     EXPECT_EQ(chopLabel(), "0%");
     EXPECT_EQ(hud.FarmingFill->fillAmount(), 0.0f) << "at once";
+    frames(4);
+    EXPECT_EQ(hud.FarmingFill->fillAmount(), 0.0f) << "the earlier fill does not carry on";
+    EXPECT_EQ(chopLabel(), "0%");
     axe.HitAxe();
     world.setTimeScale(0);
     frames(40);
@@ -79,19 +84,27 @@ TEST_F(AxeHandlerTest, StartCuttingStartsOverAndTimeScaleZeroHoldsTheSwing) {
     EXPECT_EQ(chopLabel(), "20%");
 }
 
-TEST_F(AxeHandlerTest, WithoutAGameManagerOrAnimatorTheHitsStillCount) {
-    manager.MainPlayer = {};
-    load();
-    axe.StartCutting();
-    for (int i = 0; i < 5; ++i)
-        hitOnce();
-    frames(1);
-    EXPECT_EQ(chopLabel(), "100%");
-    EXPECT_TRUE(hud.HitAxeBtn->activeSelf());
-    EXPECT_EQ(marked(), (std::vector<int>{2}));
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_NE(log.errors[0].find("MainPlayer"), std::string::npos)
-        << log.errors[0] << " / " << log.errors.back();
+// A missing swing is one error line for the whole chopping; without a game manager the
+// completion has no event player to play on, and the button still comes back.
+TEST(AxeHandlerAlone, WithoutAGameManagerOrAnimatorTheHitsStillCount) {
+    for (const bool keepManager : {true, false}) {
+        HandWorkFixture scene;
+        scene.manager.MainPlayer = {};
+        if (!keepManager)
+            scene.world.destroy(scene.managerObject);
+        scene.load();
+        scene.axe.StartCutting();
+        for (int i = 0; i < 5; ++i) {
+            scene.axe.HitAxe();
+            scene.frames(10);
+        }
+        scene.frames(1);
+        EXPECT_EQ(scene.chopLabel(), "100%");
+        EXPECT_TRUE(scene.hud.HitAxeBtn->activeSelf());
+        EXPECT_EQ(scene.marked(), keepManager ? std::vector<int>{2} : std::vector<int>{});
+        ASSERT_EQ(scene.log.errors.size(), 1u) << "manager kept: " << keepManager;
+        EXPECT_NE(scene.log.errors[0].find("MainPlayer"), std::string::npos) << scene.log.errors[0];
+    }
 }
 
 TEST_F(AxeHandlerTest, TheButtonsClickListSwingsTheAxeAndTheAxeSoundComesWithTheChop) {

@@ -95,10 +95,14 @@ TEST_F(MilkHandlerTest, StartingAgainStartsFromZeroWithTheNewCowAndTicksOnce) {
     press();
     milking.StartMilking(cow);
     frames(1 + 2 * 5);
-    EXPECT_EQ(milkLabel(), "30%");
+    EXPECT_EQ(milkLabel(), "30%");  // its fill still on the way there
+    release();
     milking.StartMilking(second);
     EXPECT_EQ(milkLabel(), "0%") << "from 0 at once";
-    frames(1);
+    frames(2);
+    EXPECT_EQ(hud.MilkFill->fillAmount(), 0.0f) << "the first cow's fill does not carry on";
+    press();
+    frames(2);
     EXPECT_EQ(milkLabel(), "5%");
     frames(2 * 19);
     EXPECT_EQ(milkLabel(), "100%") << "one tick every half second, not two";
@@ -163,13 +167,30 @@ TEST_F(MilkHandlerTest, WithoutAGameManagerTheMilkingStillEndsAtFull) {
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
-TEST_F(MilkHandlerTest, WithoutAHudTheMilkingIsAbandonedWithOneLine) {
-    world.destroy(hud);
-    load();
-    invoke(milking, "StartMilking", referenceArgument(cow));
-    frames(4);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("UIHandler"), std::string::npos) << log.errors[0];
+// Whether the HUD is missing from the start or its milk button goes while the milking ticks,
+// the milking stops with one line.
+TEST(MilkHandlerAlone, WithoutAHudOrItsButtonTheMilkingIsAbandonedWithOneLine) {
+    struct Case {
+        bool hudAtStart;
+        const char* named;
+    };
+    for (const Case& c : {Case{false, "UIHandler"}, Case{true, "missing reference"}}) {
+        HandWorkFixture scene;
+        if (!c.hudAtStart)
+            scene.world.destroy(scene.hud);
+        scene.load();
+        scene.press();
+        scene.invoke(scene.milking, "StartMilking", referenceArgument(scene.cow));
+        scene.frames(1);
+        if (c.hudAtStart) {
+            EXPECT_EQ(scene.milkLabel(), "5%");
+            scene.world.destroy(*scene.hud.MilkBtn);
+        }
+        scene.frames(2 * 6);
+        EXPECT_FALSE(scene.milking.isInvoking("MilkCow")) << c.named;
+        ASSERT_EQ(scene.log.errors.size(), 1u) << c.named;
+        EXPECT_NE(scene.log.errors[0].find(c.named), std::string::npos) << scene.log.errors[0];
+    }
 }
 
 }  // namespace

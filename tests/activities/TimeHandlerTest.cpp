@@ -93,6 +93,17 @@ TEST(TimeHandler, HoldingFreezesTheLabelAndResumingFinishesOneTickLater) {
     EXPECT_EQ(scene.marks.size(), 1u);
 }
 
+TEST(TimeHandler, StartingAgainRestartsTheCountInsteadOfTickingTwiceAsFast) {
+    TimerScene scene(120);
+    scene.startTime();
+    scene.frames(4 * 10);
+    EXPECT_EQ(scene.label.text, "01:49");
+    scene.startTime();
+    EXPECT_EQ(scene.label.text, "01:59");
+    scene.frames(4 * 10);
+    EXPECT_EQ(scene.label.text, "01:49") << "one second a second";
+}
+
 TEST(TimeHandler, StandsStillWhileGameTimeIsFrozen) {
     TimerScene scene(120);
     scene.startTime();

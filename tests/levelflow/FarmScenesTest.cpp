@@ -17,6 +17,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/slider.hpp"
 
 namespace {
 
@@ -110,6 +111,8 @@ protected:
             frames(100);
             EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), after);
         }
+        frames(60);  // past the end of the fifth swing
+        EXPECT_FALSE(shown("HUD/HUDCanvas/ChopButton")) << "split: no button for a sixth swing";
         ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600,
                              "the cut-scene and the complete panel"));
         EXPECT_TRUE(shown("Cutscenes/FarmyardDone/Content/Camera"));
@@ -227,6 +230,11 @@ TEST_F(FarmScenesTest, ReplayPlaysTheLevelAgainAndHomeReachesTheMenuWhosePlayRet
     frames(60);
 
     tap("HUD/Panels/CompletePanel/Card/ReplayButton");
+    EXPECT_FLOAT_EQ(object("PersistentManagers/LoadingCanvas/LoadingScreen/Bar")
+                        .getComponent<engine::Slider>()
+                        ->value(),
+                    0)
+        << "the loading bar starts empty, not full from the load into this level";
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
     EXPECT_EQ(LevelHandler::Instance()->CurrentLevel().Name, "Plough the field");
     EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), "0%") << "a fresh field";
@@ -306,6 +314,32 @@ TEST_F(FarmScenesTest, RunningOutOfTimeShowsTheFailPanel) {
     frames(60);
     tap("HUD/Panels/FailPanel/Card/ReplayButton");
     ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay"));
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
+TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective to be typed"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    engine::Object& field = object("Levels/Plough/Field");
+    std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
+    engine::Object& tractor = object("Tractor");
+    auto work = [&](const engine::Object& patch) {
+        const engine::Vec3 centre =
+            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
+        tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
+        frames(3);
+    };
+    for (std::size_t i = 0; i + 1 < patches.size(); ++i)
+        work(*patches[i]);
+    ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:01"; }, 60 * 250,
+                         "the last second"));
+    frames(30);  // half a second left: less than the way from the last patch to the cut-scene
+    work(*patches.back());
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600, "completion"));
+    frames(300);
+    EXPECT_FALSE(shown("HUD/Panels/FailPanel"));
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "00:01") << "held as the field was finished";
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 

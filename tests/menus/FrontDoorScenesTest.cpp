@@ -16,6 +16,7 @@
 #include "platform/input/back_key.hpp"
 #include "platform/prefs.hpp"
 #include "platform/scene.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/ui.hpp"
 #include "support/on_screen.hpp"
 #include "support/run_until.hpp"
@@ -204,6 +205,61 @@ TEST_F(ShippedFrontDoor, AReturningPlayerSkipsTheConsent) {
     ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
     // Only the content's own waits lie between: the loading panel, the bar and the ad's moment.
     EXPECT_LT(world.time().realTime, 0.3 + 2 + 0.25 + 0.5);
+}
+
+// The settings card under the player's finger: each slider follows a press along its bar and
+// saves at once, the music at once at the new volume.
+TEST_F(ShippedFrontDoor, TheSettingsSlidersFollowTheFinger) {
+    engine::Prefs::setInt("UC_YES", 1);
+    scenes.loadScene(0);
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    tap("Menu/MainPanel/TitleScreen/SettingsButton");
+    ASSERT_TRUE(shown("Menu/SettingPanel"));
+    struct Case {
+        const char* slider;
+        float share;
+        std::function<float()> saved;
+    };
+    for (const Case& c :
+         {Case{"MusicSlider", 0.25f, [] { return StaticVariables::Music(); }},
+          Case{"SoundSlider", 0.5f, [] { return StaticVariables::Sound(); }},
+          Case{"SensitivitySlider", 0.5f, [] { return StaticVariables::Sensitivity(); }}}) {
+        SCOPED_TRACE(c.slider);
+        const std::string path = std::string("Menu/SettingPanel/Card/") + c.slider;
+        ASSERT_TRUE(reachable(path)) << "a finger on the bar presses the slider";
+        const engine::Rect bar = world.ui().placeOf(*find(path)).rect;
+        const engine::Vec2 at{bar.min.x + bar.width() * c.share, (bar.min.y + bar.max.y) * 0.5f};
+        world.ui().pointer().press(0, at);
+        world.runFrame();
+        world.ui().pointer().release(0, at);
+        world.runFrame();
+        const engine::Slider& slider = *find(path)->getComponent<engine::Slider>();
+        EXPECT_NEAR(slider.value(), slider.minValue + (slider.maxValue - slider.minValue) * c.share,
+                    0.01f);
+        EXPECT_FLOAT_EQ(c.saved(), slider.value());
+    }
+    EXPECT_NEAR(SoundHandler::Instance()->MainSource->volume(), 0.25f, 0.01f);
+}
+
+// The coin store over the menu is a card with a back button of its own: the back key closes it
+// rather than opening the exit confirmation out of sight beneath it.
+TEST_F(ShippedFrontDoor, TheBackKeyClosesTheStoreBeforeAskingToLeave) {
+    engine::Prefs::setInt("UC_YES", 1);
+    scenes.loadScene(0);
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    tap("Menu/MainPanel/TitleScreen/StoreButton");
+    ASSERT_TRUE(shown("PersistentManagers/StoreCanvas/StorePanel"));
+    pressTheBackKey();
+    EXPECT_FALSE(shown("PersistentManagers/StoreCanvas/StorePanel"));
+    EXPECT_FALSE(shown("Menu/ExitPanel"));
+    pressTheBackKey();
+    EXPECT_TRUE(shown("Menu/ExitPanel")) << "then the key asks to leave";
 }
 
 TEST(LevelOrder, ABrokenOrderIsReportedWithItsFileAndPlace) {

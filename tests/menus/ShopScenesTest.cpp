@@ -11,6 +11,7 @@
 #include "platform/content/reference_path.hpp"
 #include "platform/input/pad_keys.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/vehicle/device_input.hpp"
@@ -18,6 +19,7 @@
 #include "support/log_capture.hpp"
 #include "support/on_screen.hpp"
 #include "support/virtual_world.hpp"
+#include "ui/TopBarHandler.hpp"
 
 namespace {
 
@@ -52,7 +54,7 @@ protected:
     }
     std::string message() { return shown(kMessage) ? text(kMessage + "/Text") : ""; }
 
-    static inline const std::string kMessage = "PersistentManagers/TopBarCanvas/MessagePanel";
+    static inline const std::string kMessage = "PersistentManagers/MessageCanvas/MessagePanel";
 
     testing_support::LogCapture log;
     testing_support::FreshPrefs prefs;
@@ -110,6 +112,24 @@ TEST_F(ShopScenesTest, ATractorIsBrowsedAndBoughtAndBackLeadsToTheFarmers) {
     tap("Canvas/BackButton");
     EXPECT_EQ(activeScene(), "CharacterSelection");
     EXPECT_EQ(StaticVariables::CurrentVehicle(), 0) << "only SELECT stores the choice";
+}
+
+// The coin box's + opens the store over the screen; what the top bar says then (the store's own
+// failure among it) must read over the store's panel, not behind it.
+TEST_F(ShopScenesTest, TheStoreOpensFromTheCoinBoxAndTheTopBarSpeaksOverIt) {
+    open("LevelSelection");
+    const std::string store = "PersistentManagers/StoreCanvas/StorePanel";
+    tap("PersistentManagers/TopBarCanvas/CoinBox/StoreButton");
+    ASSERT_TRUE(shown(store));
+    TopBarHandler::Instance()->ShowMessage("REWARDED AD COULD NOT BE LOADED. TRY AGAIN");
+    ASSERT_TRUE(shown(kMessage));
+    const engine::Canvas* messageCanvas = world.ui().placeOf(*find(kMessage)).canvas;
+    const engine::Canvas* storeCanvas = world.ui().placeOf(*find(store)).canvas;
+    ASSERT_TRUE(messageCanvas && storeCanvas);
+    EXPECT_GT(messageCanvas->sortOrder, storeCanvas->sortOrder) << "drawn over the store";
+    tap(store + "/Card/CloseButton");
+    EXPECT_FALSE(shown(store));
+    EXPECT_EQ(activeScene(), "LevelSelection");
 }
 
 // The arrows (or a stick) browse and up (or the gas) buys or selects, once per push.

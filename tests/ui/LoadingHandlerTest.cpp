@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,34 @@ TEST(LoadingHandler, LoadSceneBeforeAnyShowLoadingLoadsTheMainMenu) {
     screen.rig.handler.LoadScene();
     screen.frames(1);
     EXPECT_EQ(screen.activeSceneName(), "MainMenu");
+}
+
+TEST(LoadingHandler, AHandlerOfALaterSceneStaysUnregisteredAndTheFirstServesEveryCall) {
+    LoadingScreen screen;
+    std::ofstream(screen.content.path() / "scenes" / "MainMenu.scene.json") << R"({"objects": [
+        {"name": "LateLoading",
+         "components": [{"type": "LoadingHandler", "LoadingScreen": "@LateLoading/Panel",
+                         "Fill": "@LateLoading/Panel/Bar:Slider"}],
+         "children": [{"name": "Panel", "active": false, "children": [{"name": "Bar",
+             "components": [{"type": "Slider"}, {"type": "Animator", "enabled": false}]}]}]}]})";
+    screen.load();
+    screen.rig.handler.LoadScene();
+    screen.frames(2);
+    ASSERT_EQ(screen.activeSceneName(), "MainMenu");
+    std::vector<LoadingHandler*> handlers;
+    screen.world.findObjectsOfType(handlers, true);
+    ASSERT_EQ(handlers.size(), 2u);
+    LoadingHandler& late = *handlers[handlers[0] == &screen.rig.handler ? 1 : 0];
+    EXPECT_EQ(LoadingHandler::Instance(), &screen.rig.handler);
+
+    LoadingHandler::Instance()->ShowLoading("Gameplay");
+    EXPECT_TRUE(screen.rig.panel.activeSelf());
+    EXPECT_FALSE(late.LoadingScreen->activeSelf());
+    screen.rig.handler.LoadScene();
+    screen.frames(1);
+    EXPECT_EQ(screen.activeSceneName(), "Gameplay");
+    EXPECT_EQ(late.object().scene(), &screen.world.persistentScene()) << "it survives all the same";
+    EXPECT_TRUE(screen.log.errors.empty());
 }
 
 TEST(LoadingHandler, TheBarFollowsTheLoadAndTheSceneComesInOneSecondAfter90Percent) {

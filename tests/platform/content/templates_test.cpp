@@ -48,6 +48,28 @@ TEST(Templates, AnInstanceTakesTheTemplateAndItsOverrides) {
         << "an override adds a component the template lacks";
 }
 
+// A button that answers two keys lists two components of one type: the first changes the
+// template's, the second is a component of its own, not a second change to the first.
+TEST(Templates, AnInstanceListingATypeTwiceGetsTwoComponents) {
+    Loaded loaded;
+    ASSERT_EQ(loaded.build(R"({
+      "templates": { "Plot": { "components": [ { "type": "TestPatch", "Owner": "template" } ] } },
+      "objects": [
+        { "instance": "Plot", "name": "Twin",
+          "components": [ { "type": "TestPatch", "Size": 3 }, { "type": "TestPatch", "Size": 4 } ] }
+      ]
+    })"),
+              std::vector<std::string>{});
+    const auto& components = loaded.object("Twin").components();
+    ASSERT_EQ(components.size(), 2u);
+    const auto& first = static_cast<const Patch&>(*components[0]);
+    const auto& second = static_cast<const Patch&>(*components[1]);
+    EXPECT_EQ(first.Size, 3);
+    EXPECT_EQ(first.Owner, "template");
+    EXPECT_EQ(second.Size, 4);
+    EXPECT_EQ(second.Owner, "nobody");
+}
+
 TEST(Templates, AGridLaysOutNamedCopies) {
     Loaded loaded;
     ASSERT_EQ(loaded.build(kTemplates), std::vector<std::string>{});
