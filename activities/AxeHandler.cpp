@@ -21,6 +21,8 @@ void AxeHandler::StartCutting() {
     progress_ = 0;
     hitReported_ = false;
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
+    // A fill still moving toward an earlier hit's progress would carry the bar past the 0%.
+    hud.FarmingFill->world().tweens().kill(fillTween_);
     hud.FarmingFill->setFillAmount(0);
     hud.FarmingText->setText("0%");
 }
@@ -45,7 +47,7 @@ engine::Routine AxeHandler::HitAxeTimed() {
 
 void AxeHandler::SetProgress() {
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
-    engine::tweenFillAmount(*hud.FarmingFill, progress_, kFillSeconds);
+    fillTween_ = engine::tweenFillAmount(*hud.FarmingFill, progress_, kFillSeconds);
     hud.FarmingText->setText(percentLabel(progress_));
 }
 

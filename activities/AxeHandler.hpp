@@ -5,6 +5,7 @@
 #include "platform/content/type_builder.hpp"
 #include "platform/routine.hpp"
 #include "platform/singleton.hpp"
+#include "platform/tween/tweens.hpp"
 
 // Wood chopping: each tap of the HUD's chop button is one swing of the farmer's axe that adds a
 // step of progress; the button hides while the swing runs. A hit that ends at full progress or
@@ -31,6 +32,7 @@ private:
     void SetProgress();
     void setHit(int value);
 
-    float progress_ = 0;        // single precision, as the label shows it
-    bool hitReported_ = false;  // a missing animator is one error line per chopping
+    float progress_ = 0;  // single precision, as the label shows it
+    bool hitReported_ = false;
+    engine::TweenId fillTween_;  // a missing animator is one error line per chopping
 };

@@ -24,6 +24,8 @@ void MilkHandler::StartMilking(Cow& cow) {
     soundReported_ = false;
     progress_ = 0;
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
+    // A fill still moving toward the last milking's progress would carry the bar past the 0%.
+    hud.MilkFill->world().tweens().kill(fillTween_);
     hud.MilkFill->setFillAmount(0);
     hud.MilkText->setText("0%");
     cancelInvoke(kTick);
@@ -79,7 +81,7 @@ void MilkHandler::stopMilkSound() {
 
 void MilkHandler::SetProgress() {
     UIHandler& hud = requireInstance<UIHandler>("UIHandler");
-    engine::tweenFillAmount(*hud.MilkFill, progress_, kFillSeconds);
+    fillTween_ = engine::tweenFillAmount(*hud.MilkFill, progress_, kFillSeconds);
     hud.MilkText->setText(percentLabel(progress_));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/content/type_builder.hpp"
 #include "platform/ref.hpp"
 #include "platform/singleton.hpp"
+#include "platform/tween/tweens.hpp"
 
 // Milking: while the HUD's milk button is held, every tick adds a step of progress, with the
 // cow's milking look and the milk sound on; a release only pauses. Full progress plays the
@@ -29,5 +30,6 @@ private:
 
     engine::Ref<Cow> currentCow;
     float progress_ = 0;  // 0 to 1, single precision as the label shows it
+    engine::TweenId fillTween_;
     bool soundReported_ = false;
 };

@@ -66,9 +66,14 @@ TEST_F(AxeHandlerTest, StartCuttingStartsOverAndTimeScaleZeroHoldsTheSwing) {
     hitOnce();
     hitOnce();
     EXPECT_EQ(chopLabel(), "40%");
+    axe.HitAxe();
+    frames(7);  // the third chop's fill is on its way to 0.6
     axe.StartCutting();
     EXPECT_EQ(chopLabel(), "0%");
     EXPECT_EQ(hud.FarmingFill->fillAmount(), 0.0f) << "at once";
+    frames(4);
+    EXPECT_EQ(hud.FarmingFill->fillAmount(), 0.0f) << "the earlier fill does not carry on";
+    EXPECT_EQ(chopLabel(), "0%");
     axe.HitAxe();
     world.setTimeScale(0);
     frames(40);

@@ -95,10 +95,14 @@ TEST_F(MilkHandlerTest, StartingAgainStartsFromZeroWithTheNewCowAndTicksOnce) {
     press();
     milking.StartMilking(cow);
     frames(1 + 2 * 5);
-    EXPECT_EQ(milkLabel(), "30%");
+    EXPECT_EQ(milkLabel(), "30%");  // its fill still on the way there
+    release();
     milking.StartMilking(second);
     EXPECT_EQ(milkLabel(), "0%") << "from 0 at once";
-    frames(1);
+    frames(2);
+    EXPECT_EQ(hud.MilkFill->fillAmount(), 0.0f) << "the first cow's fill does not carry on";
+    press();
+    frames(2);
     EXPECT_EQ(milkLabel(), "5%");
     frames(2 * 19);
     EXPECT_EQ(milkLabel(), "100%") << "one tick every half second, not two";

@@ -4,6 +4,7 @@
 // top bar with it, and goes back up once the banner has gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,15 @@ TEST_F(HudBelowBanner, TheTopRowLaysOutBelowTheShownBannerAndGoesBackUpWhenItGoe
     ASSERT_TRUE(runUntil([&] { return bannerShown(); }, 600, "the top banner"));
     const engine::Rect strip = world.ui().placeOf(*banner()).rect;
     ASSERT_GT(strip.height(), 0);
+    // The banner and the dark bar behind it, which is up as long as a banner is wanted.
+    const engine::Rect bar = rectOf("PersistentManagers/Ads/AdsCanvas/BannerBar");
+    const float covered = std::max(strip.max.y, bar.max.y) - std::min(strip.min.y, bar.min.y);
     // Every widget of the row, the hidden ones too: a level may show any of them.
     std::vector<engine::Rect> below;
     for (const char* path : kTopRow) {
         below.push_back(rectOf(path));
         EXPECT_FALSE(overlap(below.back(), strip)) << path << " is under the banner";
+        EXPECT_FALSE(overlap(below.back(), bar)) << path << " is under the banner's bar";
     }
     // Once the objective is read, a finger on the pause button presses it, not the ad.
     const char* ok = "HUD/Panels/ObjectivePanel/Card/OkButton";
@@ -69,9 +74,19 @@ TEST_F(HudBelowBanner, TheTopRowLaysOutBelowTheShownBannerAndGoesBackUpWhenItGoe
     ASSERT_FALSE(bannerShown());
     for (std::size_t i = 0; i < below.size(); ++i) {
         const engine::Rect up = rectOf(kTopRow[i]);
-        EXPECT_FLOAT_EQ(up.min.y - below[i].min.y, strip.height())
+        EXPECT_FLOAT_EQ(up.min.y - below[i].min.y, covered)
             << kTopRow[i] << " goes back up by the banner's height";
     }
+
+    // While a banner is wanted its dark bar is up, before any ad fills it and whether or not
+    // one ever does; the row keeps clear of the bar too.
+    AdmobManager::Instance()->ShowBannerAd();
+    frames(1);
+    ASSERT_FALSE(bannerShown());
+    ASSERT_TRUE(object("PersistentManagers/Ads/AdsCanvas/BannerBar").activeInHierarchy());
+    const engine::Rect backdrop = rectOf("PersistentManagers/Ads/AdsCanvas/BannerBar");
+    for (const char* path : kTopRow)
+        EXPECT_FALSE(overlap(rectOf(path), backdrop)) << path << " is under the banner's bar";
 }
 
 }  // namespace

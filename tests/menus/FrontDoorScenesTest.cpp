@@ -244,6 +244,24 @@ TEST_F(ShippedFrontDoor, TheSettingsSlidersFollowTheFinger) {
     EXPECT_NEAR(SoundHandler::Instance()->MainSource->volume(), 0.25f, 0.01f);
 }
 
+// The coin store over the menu is a card with a back button of its own: the back key closes it
+// rather than opening the exit confirmation out of sight beneath it.
+TEST_F(ShippedFrontDoor, TheBackKeyClosesTheStoreBeforeAskingToLeave) {
+    engine::Prefs::setInt("UC_YES", 1);
+    scenes.loadScene(0);
+    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+    closeTheAd();
+    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    tap("Menu/MainPanel/TitleScreen/StoreButton");
+    ASSERT_TRUE(shown("PersistentManagers/StoreCanvas/StorePanel"));
+    pressTheBackKey();
+    EXPECT_FALSE(shown("PersistentManagers/StoreCanvas/StorePanel"));
+    EXPECT_FALSE(shown("Menu/ExitPanel"));
+    pressTheBackKey();
+    EXPECT_TRUE(shown("Menu/ExitPanel")) << "then the key asks to leave";
+}
+
 TEST(LevelOrder, ABrokenOrderIsReportedWithItsFileAndPlace) {
     struct Case {
         const char* scene;
