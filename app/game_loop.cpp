@@ -7,6 +7,7 @@
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
 #include "app/recording.hpp"
+#include "core/SaveCheck.hpp"
 #include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
@@ -81,6 +82,7 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
+    reportUnusableSaves();
 
     std::unique_ptr<engine::Backend> backend = options.headless
                                                    ? engine::makeHeadlessBackend()

@@ -1,5 +1,7 @@
 #include "core/SavedSettings.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/PrefsConstants.hpp"
@@ -19,5 +21,13 @@ void applySavedSettings(engine::World& world) {
         world.renderSettings().quality = engine::RenderQuality::Medium;
     }
     if (engine::VehicleSettings* vehicles = engine::VehicleSettings::Instance())
-        vehicles->steeringSensitivity = StaticVariables::Sensitivity();
+        vehicles->steeringSensitivity = usableSensitivity(StaticVariables::Sensitivity());
+}
+
+float playableVolume(float saved) {
+    return std::isnan(saved) ? 1.0f : std::clamp(saved, 0.0f, 1.0f);
+}
+
+float usableSensitivity(float saved) {
+    return std::isnan(saved) ? 1.0f : saved;
 }

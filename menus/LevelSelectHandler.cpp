@@ -1,5 +1,6 @@
 #include "menus/LevelSelectHandler.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/PrefsConstants.hpp"
@@ -39,13 +40,16 @@ void LevelSelectHandler::start() {
 }
 
 void LevelSelectHandler::LevelSelection() {
+    // The first level is open whatever the save says: a damaged count below one would lock the
+    // player out of the game (the start-up check reports such a count).
+    const int unlocked = std::max(1, StaticVariables::UnlockedLevels());
     for (std::size_t i = 0; i < Levels->size(); ++i) {
         const Level& level = (*Levels)[i];
         const int position = static_cast<int>(i);
-        level.LevelBtn->setInteractable(position < StaticVariables::UnlockedLevels());
+        level.LevelBtn->setInteractable(position < unlocked);
         level.LevelNum->setText("LEVEL " + std::to_string(position + 1));
         level.LevelText->setText(level.LevelDescription);
-        level.Lock->setActive(position >= StaticVariables::UnlockedLevels());
+        level.Lock->setActive(position >= unlocked);
         level.Glow->setActive(false);
     }
     NextBtn->setActive(false);

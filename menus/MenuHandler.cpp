@@ -87,9 +87,10 @@ void MenuHandler::BackToMainMenu() {
 void MenuHandler::SettingClick() {
     toggleTopBar(false);
     SettingPanel->setActive(true);
-    MusicSlider->setValue(StaticVariables::Music());
-    SoundSlider->setValue(StaticVariables::Sound());
-    SensitivitySlider->setValue(StaticVariables::Sensitivity());
+    // The sliders show what the player hears and steers with, also when the save is damaged.
+    MusicSlider->setValue(playableVolume(StaticVariables::Music()));
+    SoundSlider->setValue(playableVolume(StaticVariables::Sound()));
+    SensitivitySlider->setValue(usableSensitivity(StaticVariables::Sensitivity()));
     SetQuality();
 }
 

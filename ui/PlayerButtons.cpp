@@ -1,5 +1,7 @@
 // The HUD's buttons for the player: the vehicle's control mode, walking or running, and lifting
 // a stuck vehicle back onto the road.
+#include <string>
+
 #include "core/RequireInstance.hpp"
 #include "core/StaticVariables.hpp"
 #include "levelflow/Controller.hpp"
@@ -39,6 +41,11 @@ engine::Ref<engine::Object> respawnTarget(const GameManager& manager) {
 }  // namespace
 
 void UIHandler::ChangeControl(int control) {
+    // A mode the vehicle cannot take is never stored: the next game start would apply it.
+    if (control < 0 || control >= engine::kMobileInputModeCount)
+        throw engine::AuthoringError("UIHandler.ChangeControl: no control mode " +
+                                     std::to_string(control) + " (0 to " +
+                                     std::to_string(engine::kMobileInputModeCount - 1) + ")");
     if (engine::VehicleSettings* settings = engine::VehicleSettings::Instance())
         settings->setMobileInputMode(control);
     StaticVariables::Control(control);

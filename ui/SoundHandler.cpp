@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SavedSettings.hpp"
 #include "core/StaticVariables.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/log.hpp"
@@ -55,7 +56,7 @@ void SoundHandler::PlayMusic(Music music) {
     }
     if (known)
         source->setClip(clip);
-    source->setVolume(StaticVariables::Music());
+    source->setVolume(playableVolume(StaticVariables::Music()));
     source->play();
 }
 
@@ -87,7 +88,7 @@ void SoundHandler::PlayAudio(Audio audio, bool loop) {
     }
     source->setClip(clip);
     source->loop = loop;
-    source->setVolume(StaticVariables::Sound());
+    source->setVolume(playableVolume(StaticVariables::Sound()));
     source->play();
 }
 

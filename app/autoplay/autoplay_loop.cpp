@@ -10,6 +10,7 @@
 #include "app/commands.hpp"
 #include "app/game_command.hpp"
 #include "app/recording.hpp"
+#include "core/SaveCheck.hpp"
 #include "platform/ads/house_ad_install.hpp"
 #include "platform/app/app.hpp"
 #include "platform/backend.hpp"
@@ -140,6 +141,7 @@ int runAutoplay(const CommonOptions& common, const GameOptions& game,
     std::unique_ptr<engine::PrefStore> prefs =
         engine::SqlitePrefStore::open((dataDir / engine::prefsFileName).string());
     engine::Prefs::setStore(prefs.get());
+    reportUnusableSaves();
     std::unique_ptr<engine::Backend> backend = game.headless
                                                    ? engine::makeHeadlessBackend(kFrameSeconds)
                                                    : engine::makeDesktopBackend(common.contentDir);

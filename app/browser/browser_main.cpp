@@ -9,6 +9,7 @@
 
 #include "app/autopilot/bot.hpp"
 #include "app/browser/page_options.hpp"
+#include "core/SaveCheck.hpp"
 #include "platform/ads/house_ad_install.hpp"
 #include "platform/ads/house_ad_settings.hpp"
 #include "platform/app/app.hpp"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
 
     page.prefs = engine::LocalStoragePrefStore::open();
     engine::Prefs::setStore(page.prefs.get());
+    reportUnusableSaves();
     page.backend = engine::makeBrowserBackend(kContentDir);
     if (!page.backend->create({}))
         return 1;

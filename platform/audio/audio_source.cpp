@@ -78,7 +78,8 @@ double AudioSource::time() const {
 }
 
 void AudioSource::setVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    // Not a number would pass the clamp and turn every voice mixed with this one into noise.
+    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSource::onEnable() {

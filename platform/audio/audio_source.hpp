@@ -32,7 +32,7 @@ public:
 
     bool loop = false;
     float volume() const { return volume_; }
-    void setVolume(float volume);  // clamped to 0..1
+    void setVolume(float volume);  // clamped to 0..1; not a number is 0
     bool playOnAwake = false;      // plays each time it is enabled
 
     void onEnable() override;

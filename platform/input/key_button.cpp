@@ -4,6 +4,7 @@
 #include "platform/input/key_target.hpp"
 #include "platform/object.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/hold_button.hpp"
 
 namespace engine {
 
@@ -17,11 +18,38 @@ static const Registration<PadKey> padKeyRegistration("PadKey", [](auto& t) {
 });
 
 void KeyButton::update() {
+    if (auto* hold = object().getComponent<HoldButton>()) {
+        updateHold(*hold);
+        return;
+    }
     BackKey& pressed = padKey(key);
     if (!pressed.held || pressed.taken >= pressed.presses || !pressableByKey(object()))
         return;
     if (pressed.takePress())
         object().getComponent<Button>()->click();
+}
+
+void KeyButton::updateHold(HoldButton& hold) {
+    BackKey& pressed = padKey(key);
+    if (holding_) {
+        if (pressed.held && holdableByKey(object()))
+            return;
+        holding_ = false;
+        hold.setKeyHeld(false);
+        return;
+    }
+    if (pressed.held && pressed.taken < pressed.presses && holdableByKey(object()) &&
+        pressed.takePress()) {
+        holding_ = true;
+        hold.setKeyHeld(true);
+    }
+}
+
+void KeyButton::onDisable() {
+    if (holding_)
+        if (auto* hold = object().getComponent<HoldButton>())
+            hold->setKeyHeld(false);
+    holding_ = false;
 }
 
 }  // namespace engine

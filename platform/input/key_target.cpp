@@ -3,14 +3,15 @@
 #include "platform/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/hold_button.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
 
-bool pressableByKey(Object& object) {
-    auto* button = object.getComponent<Button>();
-    if (!button || !button->isActiveAndEnabled() || !button->interactable())
+namespace {
+bool reachable(Object& object, const Selectable* widget) {
+    if (!widget || !widget->isActiveAndEnabled() || !widget->interactable())
         return false;
     Ui& ui = object.world().ui();
     const WidgetPlace place = ui.placeOf(object);
@@ -18,6 +19,15 @@ bool pressableByKey(Object& object) {
         return false;
     const Vec2 centre = (place.rect.min + place.rect.max) * 0.5f;
     return ui.pointer().handlerAt(centre) == &object;
+}
+}  // namespace
+
+bool pressableByKey(Object& object) {
+    return reachable(object, object.getComponent<Button>());
+}
+
+bool holdableByKey(Object& object) {
+    return reachable(object, object.getComponent<HoldButton>());
 }
 
 }  // namespace engine

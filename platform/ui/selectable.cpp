@@ -14,6 +14,7 @@ namespace {
 std::uint32_t bitOf(int finger) {
     return finger >= 0 && finger < 32 ? 1u << finger : 0u;
 }
+constexpr int kKeyFinger = 31;  // past every finger the pointer router hands out
 }  // namespace
 
 void Selectable::setInteractable(bool interactable) {
@@ -35,6 +36,13 @@ void Selectable::onPointerDown(const PointerEvent& e) {
     fingers_ |= bitOf(e.finger);
     if (!was && isPressed())
         onPressedChanged();
+}
+
+void Selectable::setKeyHeld(bool held) {
+    if (held)
+        onPointerDown({kKeyFinger, {}});
+    else
+        release(kKeyFinger);
 }
 
 void Selectable::onPointerExit(const PointerEvent& e) {

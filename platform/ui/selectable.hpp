@@ -23,6 +23,9 @@ public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
     bool isPressed() const { return fingers_ != 0; }
+    // A key held on the widget, as a finger of its own would hold it (KeyButton on a hold
+    // button): it presses only an interactable, enabled widget and lets go like a finger.
+    void setKeyHeld(bool held);
     Color currentTint() const;
 
     TintColors tint;

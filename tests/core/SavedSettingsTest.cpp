@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,31 @@ TEST(SavedSettings, QualityAndSensitivityTakeEffectWhereThePlatformReadsThem) {
         }
         EXPECT_EQ(StaticVariables::Quality(), c.stored) << "what is stored stays";
     }
+}
+
+// A volume or sensitivity that is not a number would silence the mix or steer nowhere: the
+// fresh-install 1 plays instead. Volumes beyond 0..1 are held to it.
+TEST(SavedSettings, DamagedVolumesAndSensitivityPlayAsUsable) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float stored, volume, sensitivity;
+    };
+    for (const Case& c : {Case{0.4f, 0.4f, 0.4f}, Case{nan, 1.0f, 1.0f}, Case{3.0f, 1.0f, 3.0f},
+                          Case{-1.0f, 0.0f, -1.0f}}) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_FLOAT_EQ(playableVolume(c.stored), c.volume);
+        EXPECT_FLOAT_EQ(usableSensitivity(c.stored), c.sensitivity);
+    }
+
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world;
+    engine::Scene& scene = world.createScene("Gameplay");
+    auto& vehicles = world.createObject("Vehicles", scene).addComponent<engine::VehicleSettings>();
+    world.activateScene(scene);
+    StaticVariables::Sensitivity(nan);
+    applySavedSettings(world);
+    EXPECT_FLOAT_EQ(vehicles.steeringSensitivity, 1.0f);
+    EXPECT_TRUE(std::isnan(StaticVariables::Sensitivity())) << "what is stored stays";
 }
 
 }  // namespace

@@ -343,4 +343,36 @@ TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
+// The other way round: time runs out first, and the last patch is worked after that (the tractor
+// still rolling as it brakes, or later, behind the fail panel). The level stays failed: no
+// complete panel over the fail panel, nothing paid, nothing unlocked.
+TEST_F(FarmScenesTest, AFieldFinishedAfterTimeRanOutStaysFailed) {
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective to be typed"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    engine::Object& field = object("Levels/Plough/Field");
+    std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
+    engine::Object& tractor = object("Tractor");
+    auto work = [&](const engine::Object& patch) {
+        const engine::Vec3 centre =
+            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
+        tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
+        frames(3);
+    };
+    for (std::size_t i = 0; i + 1 < patches.size(); ++i)
+        work(*patches[i]);
+    ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:00"; }, 60 * 250,
+                         "time to run out"));
+    frames(2);
+    work(*patches.back());
+    EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), "100%") << "the patch is worked all the same";
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 300, "failure"));
+    frames(600);  // longer than the way from the last patch through the cut-scene
+    EXPECT_FALSE(shown("HUD/Panels/CompletePanel"));
+    EXPECT_FALSE(shown("Cutscenes/FieldDone/Content"));
+    EXPECT_EQ(StaticVariables::TotalCoins(), 0);
+    EXPECT_EQ(StaticVariables::UnlockedLevels(), 1);
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -122,6 +122,26 @@ TEST_F(LevelKindsTest, TheCarnivalLostOnFootStopsTheFarmerBehindTheFailPanel) {
     EXPECT_EQ(text("HUD/Panels/FailPanel/Card/Message"), "THE SHOW STARTED WITHOUT THE BALLOONS");
 }
 
+// Time runs out just before the tractor rolls into the village's ring, whose fade takes the
+// farmer out of the tractor: that fade must not take the fail fade's place, which left the
+// player standing at the mayor's with no HUD, no clock and no fail panel.
+TEST_F(LevelKindsTest, TheCarnivalRunOutOfTimeAtTheVillageGateEndsInTheFailPanel) {
+    startAt(9, LevelType::VillageCarnival);
+    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                         "the objective"));
+    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+    ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:00"; }, 60 * 245,
+                         "time to run out"));
+    frames(2);
+    const engine::Vec3 gate = object("Levels/Carnival/VillageGate").transform().position();
+    object("Tractor").transform().setPosition({gate.x, 0, gate.z});
+    EXPECT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 300, "failure"));
+    frames(300);
+    EXPECT_FALSE(shown("Levels/Carnival/Mayor")) << "still in the tractor";
+    EXPECT_FALSE(shown("HUD/Panels/CompletePanel"));
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST_F(LevelKindsTest, VillageCarnivalTalksCatchesTheBalloonsAndEndsWithTheShow) {
     startAt(9, LevelType::VillageCarnival);
     std::vector<std::string> lines;

@@ -84,8 +84,9 @@ TEST(LevelSelectHandler, TheUnlockedCountAndTheSavedSelectionDecideWhatIsShown) 
         int unlocked, selected;
         const char* looks;
     };
-    for (const Case& c : {Case{3, 1, "UU*UL"}, Case{9, 3, "UUUU*"}, Case{2, 3, "UULL*"},
-                          Case{2, 7, "UULL"}, Case{1, -1, "ULLL"}}) {
+    for (const Case& c :
+         {Case{3, 1, "UU*UL"}, Case{9, 3, "UUUU*"}, Case{2, 3, "UULL*"}, Case{2, 7, "UULL"},
+          Case{1, -1, "ULLL"}, Case{0, 0, "U*LLL"}}) {  // a damaged count still opens level 1
         SCOPED_TRACE(std::to_string(c.unlocked) + " unlocked, " + std::to_string(c.selected));
         LevelScreen f;
         StaticVariables::UnlockedLevels(c.unlocked);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,6 +174,23 @@ TEST(MenuHandler, SettingsShowTheSavedValuesAndSaveEachChangeAtOnce) {
     EXPECT_FALSE(f.menu->SettingPanel->activeSelf());
     EXPECT_TRUE(f.menu->MainPanel->activeSelf());
     EXPECT_TRUE(f.topBar->coinBox.activeSelf());
+}
+
+// Not a number as the saved music volume used to reach the mixer and drown every sound in
+// noise; the menu plays and shows what a fresh install would instead.
+TEST(MenuHandler, ADamagedSavePlaysAndShowsUsableSettings) {
+    MenuFixture f;
+    StaticVariables::Music(std::numeric_limits<float>::quiet_NaN());
+    StaticVariables::Sound(3.0f);
+    StaticVariables::Sensitivity(std::numeric_limits<float>::quiet_NaN());
+    f.load();
+    EXPECT_TRUE(f.sound->music.isPlaying());
+    EXPECT_FLOAT_EQ(f.sound->music.volume(), 1.0f);
+
+    f.menu->SettingClick();
+    EXPECT_FLOAT_EQ(f.menu->MusicSlider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(f.menu->SoundSlider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(f.menu->SensitivitySlider->value(), 1.0f);
 }
 
 TEST(MenuHandler, ExitAsksFirstAndNoGoesBackToTheTitle) {

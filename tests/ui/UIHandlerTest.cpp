@@ -271,6 +271,17 @@ TEST(UIHandler, ChangeControlSetsTheVehicleModeAndSavesIt) {
     call(f.hud, "ChangeControl", intArgument(2));
     EXPECT_EQ(settings.mobileInputMode, engine::MobileInputMode::SteeringWheel);
     EXPECT_EQ(StaticVariables::Control(), 2);
+
+    // A mode the vehicle has not is refused with one line, and the saved choice stays.
+    for (int outside : {4, -1}) {
+        SCOPED_TRACE(outside);
+        f.log.errors.clear();
+        call(f.hud, "ChangeControl", intArgument(outside));
+        ASSERT_EQ(f.log.errors.size(), 1u);
+        EXPECT_NE(f.log.errors[0].find("ChangeControl"), std::string::npos) << f.log.errors[0];
+        EXPECT_EQ(settings.mobileInputMode, engine::MobileInputMode::SteeringWheel);
+        EXPECT_EQ(StaticVariables::Control(), 2);
+    }
 }
 
 TEST(UIHandler, RespawnLiftsTheLevelsOwnVehicleAlongTheMainVehiclesHeading) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/audio/audio.hpp"
 #include "support/virtual_world.hpp"
 
@@ -80,6 +82,9 @@ TEST_F(Playing, VolumeIsClampedToZeroToOne) {
     source.setVolume(1.5f);
     EXPECT_EQ(source.volume(), 1.0f);
     source.setVolume(-1.0f);
+    EXPECT_EQ(source.volume(), 0.0f);
+    source.setVolume(1.0f);
+    source.setVolume(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(source.volume(), 0.0f);
 }
 

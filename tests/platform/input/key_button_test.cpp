@@ -6,6 +6,7 @@
 #include "platform/input/key_button.hpp"
 #include "platform/input/pad_keys.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/hold_button.hpp"
 #include "platform/ui/ui_fixture.hpp"
 #include "support/bind_action.hpp"
 
@@ -41,6 +42,7 @@ struct PadButtons : testing_support::UiFixture {
     PadButtons() {
         resetKeys();
         engine::Object& hud = canvas("Hud");
+        hudCanvas = &hud;
         PauseSwitch& pauses = hud.addComponent<PauseSwitch>();
         pauses.pressed = &pressed;
         engine::Button& pause = button(hud, "Pause", {20, 600, 100, 100}, {engine::PadKey::Pause});
@@ -53,6 +55,7 @@ struct PadButtons : testing_support::UiFixture {
         pauses.card = card;
         pause.onClick = engine::ActionList({testing_support::bindAction(pauses, "Pause")});
         next.onClick = engine::ActionList({testing_support::bindAction(pauses, "Next")});
+        nextButton = &next.object();
         resume.onClick = engine::ActionList({testing_support::bindAction(pauses, "Resume")});
         frame();
     }
@@ -77,6 +80,8 @@ struct PadButtons : testing_support::UiFixture {
         frame();
     }
 
+    engine::Object* hudCanvas = nullptr;
+    engine::Object* nextButton = nullptr;
     engine::Object* card = nullptr;
     std::vector<std::string> pressed;
 };
@@ -95,6 +100,53 @@ TEST(KeyButton, StartPausesAndResumesAndConfirmPressesTheUncoveredMainButton) {
     f.tapKey(engine::PadKey::Pause);
     f.tapKey(engine::PadKey::Pause);
     EXPECT_EQ(f.pressed, (std::vector<std::string>{"next", "pause", "resume", "pause", "resume"}));
+}
+
+// MILK is held, not clicked: Enter holds it while the key is down and nothing covers it.
+TEST(KeyButton, ConfirmHoldsAHoldButtonUntilTheKeyComesUpOrTheButtonIsCovered) {
+    PadButtons f;
+    engine::Object& milk = f.panel(*f.hudCanvas, "Milk", {1000, 300, 150, 150});
+    milk.addComponent<engine::KeyButton>();
+    auto& hold = milk.addComponent<engine::HoldButton>();
+    engine::Object& next = *f.nextButton;
+    next.setActive(false);
+    engine::BackKey& confirm = engine::padKey(engine::PadKey::Confirm);
+
+    confirm.setHeld(true);
+    f.frame();
+    f.frame();
+    EXPECT_TRUE(hold.isPressed()) << "held on over frames";
+    confirm.setHeld(false);
+    f.frame();
+    EXPECT_FALSE(hold.isPressed());
+
+    confirm.setHeld(true);
+    f.frame();
+    ASSERT_TRUE(hold.isPressed());
+    f.card->setActive(true);
+    f.frame();
+    EXPECT_FALSE(hold.isPressed()) << "a card over it lets go";
+    f.card->setActive(false);
+    f.frame();
+    EXPECT_FALSE(hold.isPressed()) << "the same press does not take it up again";
+    confirm.setHeld(false);
+    f.frame();
+
+    confirm.setHeld(true);
+    f.frame();
+    ASSERT_TRUE(hold.isPressed());
+    milk.getComponent<engine::KeyButton>()->setEnabled(false);
+    EXPECT_FALSE(hold.isPressed()) << "the key's hold goes with the key's component";
+    milk.getComponent<engine::KeyButton>()->setEnabled(true);
+    confirm.setHeld(false);
+    f.frame();
+
+    next.setActive(true);
+    hold.setInteractable(false);
+    f.tapKey(engine::PadKey::Confirm);
+    EXPECT_FALSE(hold.isPressed());
+    EXPECT_EQ(f.pressed, std::vector<std::string>{"next"})
+        << "a hold button that cannot be pressed leaves the press to the others";
 }
 
 }  // namespace
