@@ -1,5 +1,6 @@
 #include "core/SaveCheck.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "core/PrefsConstants.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs.hpp"
+#include "platform/vehicle/vehicle_settings.hpp"
 
 namespace {
 
@@ -18,6 +20,14 @@ using Value = engine::PrefStore::Value;
 
 // What is wrong with a value of the right kind, after "holds <value>", or nothing if it is fine.
 using Verdict = std::optional<std::string>;
+
+std::string shown(const Value& value) {
+    if (const auto* whole = std::get_if<std::int32_t>(&value))
+        return std::to_string(*whole);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(std::get<float>(value)));
+    return text;
+}
 
 Verdict anyInt(std::int32_t) {
     return std::nullopt;
@@ -32,6 +42,11 @@ Verdict volume(float value) {
 Verdict sensitivity(float value) {
     if (std::isnan(value))
         return std::string(", not a number; steering at 1");
+    if (value < engine::kMinSteeringSensitivity || value > engine::kMaxSteeringSensitivity)
+        return ", outside " + shown(engine::kMinSteeringSensitivity) + " to " +
+               shown(engine::kMaxSteeringSensitivity) + "; steering at " +
+               shown(std::clamp(value, engine::kMinSteeringSensitivity,
+                                engine::kMaxSteeringSensitivity));
     return std::nullopt;
 }
 Verdict balance(std::int32_t value) {
@@ -93,14 +108,6 @@ const Rule* ruleFor(std::string_view key) {
             return &rule;
     }
     return nullptr;  // not the game's: a package's own entry
-}
-
-std::string shown(const Value& value) {
-    if (const auto* whole = std::get_if<std::int32_t>(&value))
-        return std::to_string(*whole);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(std::get<float>(value)));
-    return text;
 }
 
 }  // namespace

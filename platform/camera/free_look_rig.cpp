@@ -21,6 +21,10 @@ Quat orbitRotation(float look, float tilt) {
 }  // namespace
 
 void FreeLookRig::awake() {
+    // A farmer put down before his camera first came on (off the tractor in the village) has
+    // already turned it behind him.
+    if (realigned_)
+        return;
     lookAngle_ = headingOf(object().transform().forward());
     targetRotation_ = headingRotation(lookAngle_);
 }
@@ -44,6 +48,7 @@ void FreeLookRig::realign() {
         return;
     lookAngle_ = headingOf(followed->transform().forward());
     targetRotation_ = headingRotation(lookAngle_);
+    realigned_ = true;
 }
 
 void FreeLookRig::lateUpdate() {

@@ -25,7 +25,8 @@ public:
     // Look movement since the last frame, in input units: x turns right, y tilts up.
     void addLook(Vec2 delta);
     // Turns the rig to look the way its target faces: the look angle and the rotation it turns
-    // toward are taken from the target, so it settles straight behind it.
+    // toward are taken from the target, so it settles straight behind it. Also before the rig
+    // has first come into play: waking then keeps this heading instead of its own.
     void realign();
 
     float lookAngle() const { return lookAngle_; }
@@ -57,6 +58,7 @@ private:
     Vec2 pendingLook_{};
     float lookAngle_ = 0;
     float tiltAngle_ = 15;
+    bool realigned_ = false;  // realign() has set the heading; waking keeps it
     Quat targetRotation_{};
     Quat rotation_{};
     Vec3 pivot_{};

@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMinSensitivity = 0.25f;
-constexpr float kMaxSensitivity = 2;
-
 float unit(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -43,7 +40,8 @@ VehicleInput joystickControls(const ControlState& c, float sensitivity) {
 
 // Buttons steer all the way or not at all; the analogue controls answer to the sensitivity.
 VehicleInput touchControls(MobileInputMode mode, const ControlState& c) {
-    const float sensitivity = std::clamp(c.sensitivity, kMinSensitivity, kMaxSensitivity);
+    const float sensitivity =
+        std::clamp(c.sensitivity, kMinSteeringSensitivity, kMaxSteeringSensitivity);
     switch (mode) {
         case MobileInputMode::Buttons:
             return pedalsWith(c, pressed(c.right) - pressed(c.left));

@@ -13,6 +13,10 @@ enum class InputKind { Keyboard = 0, Mobile = 1 };
 enum class MobileInputMode { Buttons = 0, Tilt = 1, SteeringWheel = 2, Joystick = 3 };
 inline constexpr int kMobileInputModeCount = 4;
 
+// The range the analogue controls' steering sensitivity is held to.
+inline constexpr float kMinSteeringSensitivity = 0.25f;
+inline constexpr float kMaxSteeringSensitivity = 2;
+
 // The vehicle package's shared settings: one per scene, found through Instance(). Vehicles in a
 // scene without one drive from the keyboard.
 class VehicleSettings : public ComponentOf<VehicleSettings>, public Singleton<VehicleSettings> {

@@ -38,6 +38,7 @@ TEST(SaveCheck, EachUnusableSavedValueIsOneLineAndStaysStored) {
         {"Sound", std::int32_t{1}, "\"Sound\" holds the integer 1, where a float is kept"},
         {"Sensitivity", 2.0f, nullptr},
         {"Sensitivity", nan, "\"Sensitivity\" holds nan, not a number; steering at 1"},
+        {"Sensitivity", 50.0f, "holds 50, outside 0.25 to 2; steering at 2"},
         {"PlayerUnlocked3", std::int32_t{1}, nullptr},
         {"PlayerUnlocked3", std::int32_t{2}, "\"PlayerUnlocked3\" holds 2, neither 0 nor 1"},
         {"VehicleUnlocked12", 1.0f, "\"VehicleUnlocked12\" holds the float 1"},

@@ -93,6 +93,23 @@ TEST_F(FreeLookRigTest, RealignTurnsBehindTheTargetAndKeepsTheTilt) {
     EXPECT_FLOAT_EQ(rig.tiltAngle(), tilt);
 }
 
+// The walking camera starts switched off; a level that puts the farmer down before it first
+// comes on (off the tractor) must find it behind him, not looking the way it was authored.
+TEST_F(FreeLookRigTest, ARealignBeforeTheRigFirstComesOnHoldsWhenItWakes) {
+    engine::Object& later = world.createObject("WalkCamera", scene);
+    later.setActive(false);
+    auto& sleeping = later.addComponent<engine::FreeLookRig>();
+    sleeping.target = farmer;
+    sleeping.turnSmoothing = 0;
+    world.runSeconds(0.1f);
+    farmer.transform().setEulerAngles({0, 200, 0});
+    sleeping.realign();
+    later.setActive(true);
+    world.runSeconds(1.0f / 60);
+    EXPECT_NEAR(sleeping.lookAngle(), -160, 1e-3f);
+    EXPECT_NEAR(engine::headingOf(later.transform().forward()), -160, 1e-2f);
+}
+
 TEST_F(FreeLookRigTest, SmoothedTurnsEaseTowardTheLookAngle) {
     rig.turnSmoothing = 10;
     world.runSeconds(0.1f);
