@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/FarmingHandler.hpp"
+#include "activities/Presentation.hpp"
 #include "core/RequireInstance.hpp"
 #include "levelflow/GameManager.hpp"
 #include "platform/content/registry.hpp"
@@ -22,20 +23,24 @@ void FarmingBatches::CheckBatch(engine::Object& Batch) {
     auto listed = std::find(Batches.begin(), Batches.end(), engine::Ref<engine::Object>(Batch));
     if (listed != Batches.end())
         FarmBatch(Batch);
-    if (BatchParticle->isPlaying()) {
-        if (routine.id)
-            stopRoutine(routine.id);
-    } else {
-        // A stop still pending from before (the effect ended some other way) keeps its time.
-        BatchParticle->play(true);
-    }
-    routine.id = startRoutine(StopParticle(kParticleAfterglow));
+    presentOrSkip("FarmingBatches.BatchParticle", particleReported_, [&] {
+        if (BatchParticle->isPlaying()) {
+            if (routine.id)
+                stopRoutine(routine.id);
+        } else {
+            // A stop still pending from before (the effect ended some other way) keeps its time.
+            BatchParticle->play(true);
+        }
+        routine.id = startRoutine(StopParticle(kParticleAfterglow));
+    });
 }
 
 void FarmingBatches::FarmBatch(engine::Object& batch) {
-    engine::Object& effect = FarmEffect.instantiate(batch);
-    effect.transform().setLocalPosition(kFarmEffectOffset);
-    world().destroy(effect, kFarmEffectLifetime);
+    presentOrSkip("FarmingBatches.FarmEffect", effectReported_, [&] {
+        engine::Object& effect = FarmEffect.instantiate(batch);
+        effect.transform().setLocalPosition(kFarmEffectOffset);
+        world().destroy(effect, kFarmEffectLifetime);
+    });
     if (SoundHandler* sound = SoundHandler::Instance())
         sound->PlayAudio(Audio::Batch, false);
     Batches.erase(std::find(Batches.begin(), Batches.end(), engine::Ref<engine::Object>(batch)));
@@ -50,6 +55,25 @@ engine::Routine FarmingBatches::StopParticle(float time) {
     co_await engine::WaitForSeconds{time};
     // Stops the emission; what was already emitted runs out.
     BatchParticle->stop(true);
+}
+
+void FarmingBatches::onDisable() {
+    // Disabling the component alone keeps its routines; an inactive object ends them.
+    if (!object().activeInHierarchy())
+        stopParticleWithItsRoutine();
+}
+
+void FarmingBatches::onDestroy() {
+    stopParticleWithItsRoutine();
+}
+
+void FarmingBatches::stopParticleWithItsRoutine() {
+    if (!routine.id || !world().scheduler().isRunning(routine.id))
+        return;
+    stopRoutine(routine.id);
+    routine.id = {};
+    if (engine::ParticleSystem* particle = BatchParticle.get())
+        particle->stop(true);
 }
 
 void FarmingBatches::StartFarming() {

@@ -49,6 +49,11 @@ public:
     // Accepted for the content that binds it; the tool's effect stays the authored one.
     void SetBatchParticle(engine::ParticleSystem* particle);
 
+    // The pending particle stop is this set's routine and ends with the set's object; the tool's
+    // effect is stopped then rather than left running for good.
+    void onDisable() override;
+    void onDestroy() override;
+
     static void describe(engine::TypeBuilder<FarmingBatches>& t);
 
 protected:
@@ -58,6 +63,7 @@ protected:
 private:
     void FarmBatch(engine::Object& batch);
     engine::Routine StopParticle(float time);
+    void stopParticleWithItsRoutine();
 
     // The pending particle stop. A copy of the set (a template's instance) owns no routine, so
     // it starts without one rather than holding on to the original's.
@@ -67,4 +73,7 @@ private:
         PendingStop& operator=(const PendingStop&) { return *this; }
         engine::RoutineId id;
     } routine;
+    // A missing effect or tool particle is one error line per set, not one per contact.
+    bool effectReported_ = false;
+    bool particleReported_ = false;
 };

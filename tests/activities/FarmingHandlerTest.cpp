@@ -81,6 +81,30 @@ TEST_F(FarmingHandlerTestF, TheToolParticleStopsThreeSecondsAfterTheLastContact)
     EXPECT_FALSE(particle.isEmitting()) << "3 s after the second contact";
 }
 
+// The pending stop ends with the set; the tool's effect must not go on for good.
+TEST(FarmingHandlerTest, TheToolParticleStopsWhenItsSetGoesAway) {
+    const struct {
+        const char* how;
+        void (*goAway)(FarmingBatches&);
+    } cases[] = {
+        {"removed", [](FarmingBatches& set) { set.RemoveBatchComponent(0); }},
+        {"its object switched off", [](FarmingBatches& set) { set.object().setActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        FarmingFixture field;
+        FarmingBatches& set = field.makeSet<FarmingBatches>(2);
+        field.load();
+        set.StartFarming();
+        field.work(set, 0);
+        ASSERT_TRUE(field.particle.isEmitting());
+        c.goAway(set);
+        field.frames(1);
+        EXPECT_FALSE(field.particle.isEmitting());
+        EXPECT_TRUE(field.log.errors.empty()) << field.log.errors.front();
+    }
+}
+
 TEST_F(FarmingHandlerTestF, AWorkedBatchGetsAShortEffectAndLosesItsArrow) {
     FarmingBatches& set = makeSet<FarmingBatches>(2);
     load();
@@ -161,6 +185,33 @@ TEST(FarmingHandlerTest, AWorkedBatchCountsWhateverIsMissingFromTheSound) {
         EXPECT_EQ(field.label(), "100%");
         EXPECT_EQ(field.marks.size(), 1u) << "the set completed";
         ASSERT_EQ(field.log.errors.size(), 2u) << "one line per skipped sound";
+        EXPECT_NE(field.log.errors[0].find(c.field), std::string::npos) << field.log.errors[0];
+    }
+}
+
+// Nor are the effects: without the worked batch's effect or the tool's particle every batch
+// still counts, and the missing piece is one error line for the whole field.
+TEST(FarmingHandlerTest, AWorkedBatchCountsWhateverEffectIsMissing) {
+    const struct {
+        const char* field;
+        void (*breakEffect)(FarmingBatches&);
+    } cases[] = {
+        {"FarmEffect", [](FarmingBatches& set) { set.FarmEffect = {}; }},
+        {"BatchParticle", [](FarmingBatches& set) { set.BatchParticle = {}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        FarmingFixture field;
+        FarmingBatches& set = field.makeSet<FarmingBatches>(3);
+        c.breakEffect(set);
+        field.load();
+        set.StartFarming();
+        for (int i = 0; i < 3; ++i)
+            field.work(set, i);
+        field.frames(1);
+        EXPECT_EQ(field.label(), "100%");
+        EXPECT_EQ(field.marks.size(), 1u) << "the set completed";
+        ASSERT_EQ(field.log.errors.size(), 1u);
         EXPECT_NE(field.log.errors[0].find(c.field), std::string::npos) << field.log.errors[0];
     }
 }
