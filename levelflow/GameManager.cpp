@@ -8,6 +8,7 @@
 #include "core/SavedSettings.hpp"
 #include "core/StaticVariables.hpp"
 #include "levelflow/LevelHandler.hpp"
+#include "levelflow/LineHandler.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/authoring_error.hpp"
 #include "platform/content/registry.hpp"
@@ -140,6 +141,7 @@ engine::Routine GameManager::axeSoundAfter(float time) {
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
     t.field("env", &GameManager::env);
     t.field("skyBoxMoveSpeed", &GameManager::skyBoxMoveSpeed);
+    t.field("lineHandler", &GameManager::lineHandler);
     t.field("MainPlayer", &GameManager::MainPlayer);
     t.field("tractorPlayer", &GameManager::tractorPlayer);
     t.field("vehicleDriver", &GameManager::vehicleDriver);

@@ -26,7 +26,8 @@ public:
     const char* typeName() const override { return "GameManager"; }
 
     engine::Ref<engine::Object> env;
-    float skyBoxMoveSpeed = 0;  // sky rotation units per second of scaled game time
+    float skyBoxMoveSpeed = 0;             // sky rotation units per second of scaled game time
+    engine::Ref<LineHandler> lineHandler;  // the route line
 
     // The rigs, and per character type that character's look on each of them. The look lists
     // are parallel to PlayerTypes and at least as long.
@@ -50,7 +51,6 @@ public:
     engine::Authored<std::vector<engine::AssetRef<engine::Texture>>> TractorTextures;
     engine::Ref<engine::Object> MainCamera;
     engine::Ref<engine::Object> VehicleCamera;
-    engine::Ref<LineHandler> lineHandler;      // the route line
     engine::Ref<Controller> PlayerController;  // the mode last switched to; none at first
 
     // Applies the saved character, vehicle and control mode, then starts the selected level.

@@ -67,7 +67,6 @@ void GameManager::LineRenderPos() {
 }
 
 void GameManager::describeControl(engine::TypeBuilder<GameManager>& t) {
-    t.field("lineHandler", &GameManager::lineHandler);
     t.op<&GameManager::ChangeController>("ChangeController");
     t.op<&GameManager::SetPlayerPosition>("SetPlayerPosition");
     t.op<&GameManager::SetVehiclePosition>("SetVehiclePosition");

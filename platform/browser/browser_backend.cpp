@@ -24,6 +24,15 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
+// clang-format off
+// Whether the page's prompt to turn the phone (web/page.css shows it on a phone held upright)
+// covers the game.
+EM_JS(int, farm_page_covered, (), {
+    const prompt = document.getElementById("rotate");
+    return prompt && getComputedStyle(prompt).display !== "none" ? 1 : 0;
+});
+// clang-format on
+
 class BrowserBackend final : public Backend {
 public:
     explicit BrowserBackend(std::string contentDir) : view_(contentDir), audio_(contentDir) {}
@@ -144,8 +153,13 @@ private:
         sizeChanged_ = false;
     }
 
+    // Turning the phone upright puts the prompt to turn it back over the game, which is then as
+    // good as hidden: a countdown must not run out behind it.
     static int onResize(int, const EmscriptenUiEvent*, void* self) {
-        static_cast<BrowserBackend*>(self)->sizeChanged_ = true;
+        auto& backend = *static_cast<BrowserBackend*>(self);
+        backend.sizeChanged_ = true;
+        backend.covered_ = farm_page_covered() != 0;
+        backend.updateAway();
         return 0;
     }
 
@@ -154,22 +168,30 @@ private:
         return 0;
     }
 
-    // The player switched apps or tabs: the loop, the clock and the sound stop until the page
-    // is seen again, and what was held is let go.
     static int onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
         auto& backend = *static_cast<BrowserBackend*>(self);
-        const bool hidden = event->hidden != 0;
-        if (backend.clock_)
-            backend.clock_->setPaused(hidden);
-        backend.audio_.setSuspended(hidden);
-        backend.released_ = true;
-        backend.wentAway_ = backend.wentAway_ || hidden;
-        backend.lastPresent_ = 0;
-        if (hidden)
+        backend.hidden_ = event->hidden != 0;
+        backend.updateAway();
+        return 0;
+    }
+
+    // The player switched apps or tabs, or turned the phone upright: the loop, the clock and the
+    // sound stop until the game is seen again, and what was held is let go.
+    void updateAway() {
+        const bool away = hidden_ || covered_;
+        if (away == away_)
+            return;
+        away_ = away;
+        if (clock_)
+            clock_->setPaused(away);
+        audio_.setSuspended(away);
+        released_ = true;
+        wentAway_ = wentAway_ || away;
+        lastPresent_ = 0;
+        if (away)
             emscripten_pause_main_loop();
         else
             emscripten_resume_main_loop();
-        return 0;
     }
 
     GlesView view_;
@@ -184,6 +206,9 @@ private:
     bool sizeChanged_ = true;
     bool released_ = false;
     bool wentAway_ = false;
+    bool hidden_ = false;
+    bool covered_ = false;
+    bool away_ = false;
     bool metricsInstalled_ = false;
 };
 

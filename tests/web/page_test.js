@@ -210,6 +210,20 @@ test("a tap reaches a button", async () => {
     assert.ok(seen.lines.some((l) => l.startsWith("sound: Web Audio started")),
               "no sound after the first touch");
 
+    // Turned upright, the level stands still behind the prompt to turn the phone, and turned
+    // back it waits on its pause panel; RESUME closes the panel again.
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(500);
+    await page.setViewportSize(phone.viewport);
+    await page.waitForTimeout(1500);
+    const turned = await page.screenshot({ path: path.join(outDir, "turned.png") });
+    const turnedChange = await change(page, later, turned, panel);
+    assert.ok(turnedChange > 20, `no pause panel after turning (change ${turnedChange.toFixed(1)})`);
+    await page.touchscreen.tap(421, 138);
+    await page.waitForTimeout(1500);
+    const resumed = await page.screenshot();
+    assert.ok(await change(page, later, resumed, panel) < turnedChange / 2, "RESUME left the panel");
+
     // The player switches apps: the page is hidden and shown again, and the level waits on its
     // pause panel.
     const setHidden = (hidden) => page.evaluate((h) => {
@@ -223,7 +237,7 @@ test("a tap reaches a button", async () => {
     await setHidden(false);
     await page.waitForTimeout(1500);
     const back = await page.screenshot({ path: path.join(outDir, "back.png") });
-    const paused = await change(page, later, back, panel);
+    const paused = await change(page, resumed, back, panel);
     assert.ok(paused > 20, `the pause panel did not come up (change ${paused.toFixed(1)})`);
     assert.deepEqual(seen.errors, []);
     await page.close();
