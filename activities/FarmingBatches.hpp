@@ -32,8 +32,6 @@ public:
     // One contact of the tool: works the object if it is one of ours, and keeps the tool's
     // particles going until 3 s of game time after the latest contact.
     void CheckBatch(engine::Object& Batch);
-    // Makes this set the one the handler runs.
-    void StartFarming();
 
     // Arrows over the batches still to do.
     virtual void ShowArrows();
@@ -43,6 +41,8 @@ public:
     virtual void CompleteBatches();
     // Plays OnBatchTriggered for a batch just worked; the variants then change its look.
     virtual void DoBatchWork(engine::Object& batch);
+    // Makes this set the one the handler runs. No variant changes it.
+    virtual void StartFarming();
 
     // Destroys the batch set at `index` among this object's batch sets; others are left alone.
     void RemoveBatchComponent(int index);

@@ -43,6 +43,8 @@ public:
     // The backend ends its loop after the frame in which this was asked.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // A backend that cannot quit (a web page) says so to the player and takes the request back.
+    void cancelQuit() { quitRequested_ = false; }
 
     // The player switched to another app or tab (the window minimised, the page hidden) or came
     // back; the backend says which. Each time away is counted, so the game can put a level in

@@ -12,6 +12,7 @@
 #include "platform/browser/browser_input.hpp"
 #include "platform/browser/web_audio.hpp"
 #include "platform/desktop/gles_view.hpp"
+#include "platform/desktop/open_address.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/world.hpp"
@@ -31,7 +32,32 @@ EM_JS(int, farm_page_covered, (), {
     const prompt = document.getElementById("rotate");
     return prompt && getComputedStyle(prompt).display !== "none" ? 1 : 0;
 });
+
+// Links open in a new tab. The tap that asked for one came a frame ago, well within the time a
+// browser lets a page open a window after a touch; should it refuse all the same, the page
+// shows the address instead.
+EM_JS(void, farm_open_url, (const char* address), {
+    const url = UTF8ToString(address);
+    const opened = window.open(url, "_blank");
+    if (opened)
+        opened.opener = null;
+    else if (Module.farmNotice)
+        Module.farmNotice("This browser did not open the link: " + url);
+});
+
+EM_JS(void, farm_say_leave, (), {
+    if (Module.farmNotice)
+        Module.farmNotice("To leave the farm, close this tab.");
+});
 // clang-format on
+
+void openInPage(const std::string& address) {
+    if (!isWebAddress(address)) {
+        log::error("open address: \"" + address + "\" is not a web address; not opened");
+        return;
+    }
+    farm_open_url(address.c_str());
+}
 
 class BrowserBackend final : public Backend {
 public:
@@ -80,7 +106,14 @@ public:
     bool pollInput(World& world) override {
         if (!metricsInstalled_) {
             world.ui().setGlyphMetrics(&view_.glyphs());
+            world.app().setOpenUrlHook(openInPage);
             metricsInstalled_ = true;
+        }
+        // The game's exit (the main menu's, or saying no to the consent) cannot close a page: the
+        // player is told how to leave, and the game goes on where it is.
+        if (world.app().quitRequested()) {
+            farm_say_leave();
+            world.app().cancelQuit();
         }
         if (released_) {
             input_.releaseAll(world);

@@ -14,15 +14,18 @@ namespace engine {
 
 void WalkStick::onDisable() {
     // Hidden under a held thumb (a cut-scene, a panel): the walker must not walk on by itself.
-    if (finger_ >= 0 || !(value_ == Vec2{}))
-        tellWalker({});
+    // At the scene's end the walker may have gone before the stick.
+    if (finger_ >= 0 || !(value_ == Vec2{})) {
+        value_ = {};
+        if (Walker* body = walker.get())
+            body->setMoveInput({});
+    }
     finger_ = -1;
 }
 
 void WalkStick::tellWalker(Vec2 value) {
     value_ = value;
-    if (Walker* body = walker.get())
-        body->setMoveInput(value);
+    walker->setMoveInput(value);
 }
 
 void WalkStick::follow(Vec2 screen) {

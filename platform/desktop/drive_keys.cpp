@@ -68,14 +68,16 @@ void DriveKeys::apply(const std::vector<Walker*>& walkers, double realDeltaTime)
     device.tilt = tilt_;
     device.lookX = padLook_.x;
     device.lookY = padLook_.y;
-    // Written only when the keys change, so the on-screen stick is not overruled by idle keys.
+    // Each written only when it changes, so the on-screen stick is not overruled by idle keys,
+    // nor by Shift going down while the stick walks.
     const Vec2 move{steer, forward};
-    const bool changed = !(move == lastMove_) || run_ != lastRun_;
-    for (Walker* walker : walkers)
-        if (changed || walker != lastWalker_) {
+    for (Walker* walker : walkers) {
+        const bool fresh = walker != lastWalker_;
+        if (fresh || !(move == lastMove_))
             walker->setMoveInput(move);
+        if (fresh || run_ != lastRun_)
             walker->setRunning(run_);
-        }
+    }
     lastMove_ = move;
     lastRun_ = run_;
     lastWalker_ = walkers.empty() ? nullptr : walkers.front();

@@ -1,7 +1,7 @@
 // The page in Debian's chromium, driven by Playwright, on a phone-sized screen with touch and
-// WebGL through SwiftShader: it loads with no console error and shows the scene, a tap reaches a
-// button, autoplay prints the headless run's level lines, a reload keeps the coins, and a
-// reload with the network cut still starts the game. Run by scripts/browser-check.sh:
+// WebGL through SwiftShader: it loads with no console error and shows the scene, a link opens a
+// tab, a tap reaches a button, autoplay prints the headless run's level lines, a reload keeps the
+// coins, and a reload with the network cut still starts the game. Run by scripts/browser-check.sh:
 //   node --test tests/web/page_test.js
 // Settings from the environment: FARM_WEB_DIR (the built page), FARM_NATIVE (the farm program,
 // for the lines to compare with), FARM_CHROMIUM (the browser), FARM_WEB_OUT (screenshots).
@@ -187,6 +187,24 @@ test("the page loads with no console error and shows the scene", async () => {
     assert.equal(await page.$eval("#rotate", (e) => getComputedStyle(e).display), "flex");
     await page.setViewportSize(phone.viewport);
     assert.equal(await page.$eval("#rotate", (e) => getComputedStyle(e).display), "none");
+
+    // The first start asks for consent. Its privacy link opens in a tab of its own (the
+    // network is closed here, so the address is answered on the spot), and its NO, which quits
+    // the app, tells the player how to leave a page instead of doing nothing.
+    const privacy = "https://drive.google.com/file/d/greenacre-farm-privacy/view";
+    await context.route(privacy, (route) => route.fulfill({ body: "the privacy policy" }));
+    const opened = context.waitForEvent("page", { timeout: 5000 });
+    await page.touchscreen.tap(421, 247);
+    const tab = await opened;
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), privacy);
+    await tab.close();
+    await context.unroute(privacy);
+    await page.touchscreen.tap(511, 295);
+    await page.waitForFunction(() => !document.getElementById("notice").hidden, null,
+                               { timeout: 5000 });
+    assert.match(await page.$eval("#notice", (e) => e.textContent), /close this tab/);
+    assert.deepEqual(seen.errors, []);
     await page.close();
 });
 
@@ -218,11 +236,13 @@ test("a tap reaches a button", async () => {
     await page.waitForTimeout(1500);
     const turned = await page.screenshot({ path: path.join(outDir, "turned.png") });
     const turnedChange = await change(page, later, turned, panel);
-    assert.ok(turnedChange > 20, `no pause panel after turning (change ${turnedChange.toFixed(1)})`);
+    assert.ok(turnedChange > 20,
+              `no pause panel after turning (change ${turnedChange.toFixed(1)})`);
     await page.touchscreen.tap(421, 138);
     await page.waitForTimeout(1500);
     const resumed = await page.screenshot();
-    assert.ok(await change(page, later, resumed, panel) < turnedChange / 2, "RESUME left the panel");
+    assert.ok(await change(page, later, resumed, panel) < turnedChange / 2,
+              "RESUME left the panel up");
 
     // The player switches apps: the page is hidden and shown again, and the level waits on its
     // pause panel.

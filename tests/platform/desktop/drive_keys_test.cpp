@@ -44,4 +44,17 @@ TEST_F(GamepadDriving, TheStickSteersAndWalksAndTheTriggersAreGasAndBrake) {
     EXPECT_EQ(walker.moveInput(), engine::Vec2{});
 }
 
+// The HUD's stick writes the walker too: the keys leave it alone unless they move him.
+TEST_F(GamepadDriving, TheRunKeyLeavesTheWalkOfTheOnScreenStick) {
+    keys.apply({&walker}, 1.0 / 60);
+    walker.setMoveInput({0.3f, 1});  // the thumb on the stick
+    keys.set(engine::DriveKeys::Key::Run, true);
+    keys.apply({&walker}, 1.0 / 60);
+    EXPECT_TRUE(walker.runFlag());
+    EXPECT_EQ(walker.moveInput(), (engine::Vec2{0.3f, 1}));
+    keys.set(engine::DriveKeys::Key::Up, true);
+    keys.apply({&walker}, 1.0 / 60);
+    EXPECT_EQ(walker.moveInput(), (engine::Vec2{0, 1})) << "a walking key takes over";
+}
+
 }  // namespace
