@@ -17,6 +17,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_settings.hpp"
 #include "platform/ui/slider.hpp"
 
 namespace {
@@ -282,6 +283,16 @@ TEST_F(FarmScenesTest, SkipEndsTheClosingCutSceneAtOnceAndTheLevelPaysOnce) {
         ASSERT_TRUE(runUntil([&] { return atCurrentLevel(); }, 600, "the replay to start"));
     }
     EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
+// The farm's sky is the one the game manager turns: a degree per second of play.
+TEST_F(FarmScenesTest, TheCloudsTurnOverTheFarm) {
+    const engine::Material* sky = world.renderSettings().skybox;
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(sky->name(), "materials/sky.material.json");
+    const float before = sky->properties().getFloat("_Rotation");
+    frames(60);
+    EXPECT_NEAR(sky->properties().getFloat("_Rotation") - before, 1.0f, 1e-3f);
 }
 
 TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveHoldsForTheHelpAndRunsBehindThePause) {
