@@ -6,6 +6,7 @@
 #include "platform/ads/house_ad_service.hpp"
 #include "platform/content/action_list.hpp"
 #include "platform/content/assets.hpp"
+#include "platform/input/back_key_button.hpp"
 #include "platform/log.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -222,6 +223,9 @@ void HouseAdScreen::present(FullScreenShow show) {
     Object& close =
         labelledButton(world_, screen, w::kClose, {{1, 1}, {1, 1}, {150, 64}, {-24, -24}, {1, 1}},
                        "CLOSE", kButtonColor, std::move(show.onClose));
+    // Once it may be closed, the phone's back button (Escape) closes it too, as it does an ad of
+    // the real SDK; before that, the shade over the game keeps the key from the game's buttons.
+    close.addComponent<BackKeyButton>();
     close.setActive(false);
     countdown.closeButton = Ref<Object>(close);
     countdown.startedAt = world_.time().realTime;

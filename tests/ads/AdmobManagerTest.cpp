@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.hpp"
+#include "platform/input/back_key.hpp"
 
 namespace {
 
@@ -124,6 +125,31 @@ TEST(AdmobManagerInterstitial, TwoRequestsInARowShowOneAdAndSayTheSecondIsNotRea
     EXPECT_EQ(*(closed + 1), "Destroying interstitial ad.");
     EXPECT_EQ(*(closed + 2), "Loading interstitial ad.");
     EXPECT_TRUE(m.IsInterstitialAvailable());
+}
+
+TEST(AdmobManagerInterstitial, TheBackKeyClosesTheAdOnceItMayBeClosed) {
+    AdsRig rig;
+    AdmobManager& m = rig.build();
+    rig.frames(1);
+    rig.initialize(m);
+    m.ShowInterstitial();
+    rig.seconds(1.1);
+    ASSERT_TRUE(rig.fullScreenShown());
+    ASSERT_FALSE(rig.closeShown());
+    engine::BackKey& back = engine::backKey();
+    back.setHeld(true);
+    rig.frames(2);
+    back.setHeld(false);
+    rig.frames(1);
+    EXPECT_TRUE(rig.fullScreenShown()) << "not before its CLOSE shows";
+    for (int i = 0; i < 600 && !rig.closeShown(); ++i)
+        rig.frames(1);
+    back.setHeld(true);
+    rig.frames(2);
+    back.setHeld(false);
+    rig.frames(1);
+    EXPECT_FALSE(rig.fullScreenShown());
+    EXPECT_TRUE(rig.log.has(LogLevel::Info, "Interstitial ad full screen content closed."));
 }
 
 TEST(AdmobManagerInterstitial, ThePanelAndTheAdOutliveASceneChange) {

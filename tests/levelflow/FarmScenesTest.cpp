@@ -17,6 +17,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_settings.hpp"
 #include "platform/ui/slider.hpp"
 
 namespace {
@@ -284,7 +285,17 @@ TEST_F(FarmScenesTest, SkipEndsTheClosingCutSceneAtOnceAndTheLevelPaysOnce) {
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
-TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveAndStandsStillWhileTheHelpIsOpen) {
+// The farm's sky is the one the game manager turns: a degree per second of play.
+TEST_F(FarmScenesTest, TheCloudsTurnOverTheFarm) {
+    const engine::Material* sky = world.renderSettings().skybox;
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(sky->name(), "materials/sky.material.json");
+    const float before = sky->properties().getFloat("_Rotation");
+    frames(60);
+    EXPECT_NEAR(sky->properties().getFloat("_Rotation") - before, 1.0f, 1e-3f);
+}
+
+TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveHoldsForTheHelpAndRunsBehindThePause) {
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective to be typed"));
     frames(600);  // reading the objective takes the player a while
@@ -300,6 +311,15 @@ TEST_F(FarmScenesTest, TheCountdownWaitsForTheObjectiveAndStandsStillWhileTheHel
     tap("HUD/Panels/HelpDialog/Card/CloseButton");
     frames(120);
     EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:56");
+
+    // The tractor answers the keys behind the pause card, so its time counts.
+    tap("HUD/HUDCanvas/PauseButton");
+    ASSERT_TRUE(shown("HUD/Panels/PausePanel"));
+    frames(120);
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:54");
+    tap("HUD/Panels/PausePanel/Card/ResumeButton");
+    frames(120);
+    EXPECT_EQ(text("HUD/HUDCanvas/Timer/Time"), "03:52");
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 

@@ -3,6 +3,8 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/render/skybox.hpp"
 #include "support/virtual_world.hpp"
 
 using engine::Object;
@@ -43,6 +45,25 @@ TEST_F(RenderData, ARendererGetsItsOwnMaterialOnItsFirstWrite) {
     EXPECT_EQ(a.drawnMaterial()->getFloat("_Rotation"), 0.0f) << "but not an own copy";
     a.setSharedMaterial(&shared);
     EXPECT_FALSE(a.hasOwnMaterial()) << "assigning a shared material drops the own copy";
+}
+
+TEST_F(RenderData, ASkyboxNamesTheSkyWhileEnabledAndHandsBackOnlyItsOwn) {
+    engine::Material day, dusk;
+    auto& first = world.createObject("Sky", scene).addComponent<engine::Skybox>();
+    first.material = &day;
+    first.setEnabled(false);
+    first.setEnabled(true);
+    EXPECT_EQ(world.renderSettings().skybox, &day);
+    first.setEnabled(false);
+    EXPECT_EQ(world.renderSettings().skybox, nullptr);
+
+    first.setEnabled(true);
+    auto& second = world.createObject("Evening", scene).addComponent<engine::Skybox>();
+    second.material = &dusk;
+    second.setEnabled(false);
+    second.setEnabled(true);
+    first.setEnabled(false);
+    EXPECT_EQ(world.renderSettings().skybox, &dusk) << "the later sky stays";
 }
 
 TEST_F(RenderData, ParticlesPlayAndStopWithTheirChildren) {
