@@ -156,9 +156,8 @@ void UiRenderer::prepare(const std::vector<const Canvas*>& canvases, int width, 
             std::swap(order_[j - 1], order_[j]);
     width_ = width;
     height_ = height;
-    safe_ = canvases.empty()
-                ? Rect{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}}
-                : canvases.front()->world().ui().safeRect();
+    safe_ = canvases.empty() ? Rect{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}}
+                             : canvases.front()->world().ui().safeRect();
     vertices_.clear();
     batches_.clear();
     batchStart_ = 0;

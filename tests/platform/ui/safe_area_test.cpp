@@ -48,6 +48,9 @@ TEST(SafeArea, CanvasesMarkedSafeLayOutClearOfTheShownEdgeCoversAndTheDevice) {
 
     // The device's own insets (top, bottom, left, right): a notch beside a phone held sideways,
     // a home bar below; each edge keeps clear of the larger of the device's inset and a cover.
+    const engine::ScreenInsets notch{0, 0, 50, 0};
+    // Taller than the bottom strip, with a notch at the right.
+    const engine::ScreenInsets homeBar{0, 60, 0, 30};
     struct Step {
         const char* what;
         bool topShown, bottomShown;
@@ -58,12 +61,9 @@ TEST(SafeArea, CanvasesMarkedSafeLayOutClearOfTheShownEdgeCoversAndTheDevice) {
         {"the top strip shown", true, false, {}, {{0, 0}, {1280, 660}}, {{0, 560}, {100, 660}}},
         {"both shown", true, true, {}, {{0, 40}, {1280, 660}}, {{0, 560}, {100, 660}}},
         {"only the bottom one", false, true, {}, {{0, 40}, {1280, 720}}, corner},
-        {"a notch at the left", false, false, {0, 0, 50, 0}, {{50, 0}, {1280, 720}},
-         {{50, 620}, {150, 720}}},
-        {"the notch and the top strip", true, false, {0, 0, 50, 0}, {{50, 0}, {1280, 660}},
-         {{50, 560}, {150, 660}}},
-        {"a home bar taller than the bottom strip, a notch at the right", true, true,
-         {0, 60, 0, 30}, {{0, 60}, {1250, 660}}, {{0, 560}, {100, 660}}},
+        {"a notch", false, false, notch, {{50, 0}, {1280, 720}}, {{50, 620}, {150, 720}}},
+        {"notch, top strip", true, false, notch, {{50, 0}, {1280, 660}}, {{50, 560}, {150, 660}}},
+        {"a home bar", true, true, homeBar, {{0, 60}, {1250, 660}}, {{0, 560}, {100, 660}}},
         {"both hidden again", false, false, {}, {{0, 0}, {1280, 720}}, corner},
     };
     for (const Step& s : steps) {
