@@ -33,6 +33,25 @@ EM_JS(int, farm_page_covered, (), {
     return prompt && getComputedStyle(prompt).display !== "none" ? 1 : 0;
 });
 
+// The edges the phone keeps for itself, in CSS pixels: top, right, bottom, left. The page lays
+// the game under a notch or camera hole too (viewport-fit=cover), so the widgets keep clear of
+// them by themselves.
+EM_JS(void, farm_safe_insets, (double* out), {
+    let probe = Module.farmInsetProbe;
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.style.cssText = "position: fixed; visibility: hidden; pointer-events: none; " +
+            "padding: env(safe-area-inset-top) env(safe-area-inset-right) " +
+            "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+        document.body.appendChild(probe);
+        Module.farmInsetProbe = probe;
+    }
+    const style = getComputedStyle(probe);
+    const sides = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft];
+    for (let i = 0; i < 4; i++)
+        HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+});
+
 // Links open in a new tab. The tap that asked for one came a frame ago, well within the time a
 // browser lets a page open a window after a touch; should it refuse all the same, the page
 // shows the address instead.
@@ -130,6 +149,7 @@ public:
         const ScreenSize size{width_, height_};
         if (!(world.app().screenSize() == size))
             world.app().setScreenSize(size);
+        world.ui().setDeviceInsets(deviceInsets_);
         input_.deliver(world, view_.gather(world).walkers, world.time().realDeltaTime);
         // A page is never closed from inside: the player leaves it.
         return true;
@@ -183,6 +203,13 @@ private:
             height_ = height;
         }
         input_.setScreen(cssWidth, cssHeight, width_, height_);
+        double css[4] = {};
+        farm_safe_insets(css);
+        const auto px = [&](double inset, double whole, int pixels) {
+            return whole > 0 ? static_cast<float>(inset * pixels / whole) : 0.0f;
+        };
+        deviceInsets_ = {px(css[0], cssHeight, height_), px(css[2], cssHeight, height_),
+                         px(css[3], cssWidth, width_), px(css[1], cssWidth, width_)};
         sizeChanged_ = false;
     }
 
@@ -233,6 +260,7 @@ private:
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     std::vector<AudioSource*> sources_;
     SystemClock* clock_ = nullptr;
+    ScreenInsets deviceInsets_;
     int width_ = 0;
     int height_ = 0;
     double lastPresent_ = 0;

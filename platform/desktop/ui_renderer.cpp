@@ -18,6 +18,8 @@
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui.hpp"
+#include "platform/world.hpp"
 
 namespace engine {
 namespace {
@@ -154,6 +156,8 @@ void UiRenderer::prepare(const std::vector<const Canvas*>& canvases, int width, 
             std::swap(order_[j - 1], order_[j]);
     width_ = width;
     height_ = height;
+    safe_ = canvases.empty() ? Rect{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}}
+                             : canvases.front()->world().ui().safeRect();
     vertices_.clear();
     batches_.clear();
     batchStart_ = 0;
@@ -381,9 +385,11 @@ bool UiRenderer::onScreen(const Rect& r) const {
            r.min.y < static_cast<float>(height_) && r.width() > 0 && r.height() > 0;
 }
 
+// As far as a canvas kept clear of the edges reaches: a dim laid out clear of a banner or a
+// phone's notch still darkens the scene under them, rather than leaving bright strips there.
 bool UiRenderer::coversWindow(const Rect& r) const {
-    return r.min.x <= 0 && r.min.y <= 0 && r.max.x >= static_cast<float>(width_) &&
-           r.max.y >= static_cast<float>(height_);
+    return r.min.x <= safe_.min.x && r.min.y <= safe_.min.y && r.max.x >= safe_.max.x &&
+           r.max.y >= safe_.max.y;
 }
 
 // Whether anything drawn so far reads its colour from a picture rather than from its vertices.

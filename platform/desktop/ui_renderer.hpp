@@ -108,6 +108,7 @@ private:
     GLuint sampler_ = 0;
     GLuint glyphSampler_ = 0;
     std::size_t capacity_ = 0;
+    Rect safe_;  // the screen less its edge covers and the device's insets
     int width_ = 0;
     int height_ = 0;
     GLuint texture_ = 0;

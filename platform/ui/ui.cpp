@@ -80,8 +80,10 @@ ScreenInsets Ui::edgeInsets() const {
 Rect Ui::safeRect() const {
     const ScreenInsets insets = edgeInsets();
     Rect rect = screenRect();
-    rect.max.y -= insets.top;
-    rect.min.y += insets.bottom;
+    rect.max.y -= std::max(insets.top, device_.top);
+    rect.min.y += std::max(insets.bottom, device_.bottom);
+    rect.min.x += device_.left;
+    rect.max.x -= device_.right;
     return rect;
 }
 

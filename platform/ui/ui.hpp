@@ -19,10 +19,12 @@ class Object;
 // The edge of the screen a cover (a banner ad) sits along.
 enum class ScreenEdge { Top, Bottom };
 
-// How much of the screen's top and bottom the shown covers take, in pixels.
+// How much of the screen's edges are taken (by the shown covers, or by the device), in pixels.
 struct ScreenInsets {
     float top = 0;
     float bottom = 0;
+    float left = 0;
+    float right = 0;
     friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
 };
 
@@ -56,7 +58,12 @@ public:
     void addEdgeCover(Object& widget, ScreenEdge edge);
     // What the shown covers take of the screen; nothing when none is shown.
     ScreenInsets edgeInsets() const;
-    // The whole screen less the edge insets.
+    // The edges the device keeps for itself (a notch or camera hole beside a phone held
+    // sideways, rounded corners, a home bar), as the backend finds them: canvases marked safeArea
+    // keep clear of them too, while the scene is drawn over the whole screen.
+    void setDeviceInsets(ScreenInsets insets) { device_ = insets; }
+    const ScreenInsets& deviceInsets() const { return device_; }
+    // The whole screen less the edge insets and the device's.
     Rect safeRect() const;
 
     const GlyphMetrics& glyphMetrics() const { return *metrics_; }
@@ -81,6 +88,7 @@ private:
     LiveList<Canvas> canvases_;
     std::vector<std::pair<Canvas*, std::size_t>> sorted_;  // scratch for raycast
     std::vector<EdgeCover> covers_;
+    ScreenInsets device_;
     FixedGlyphMetrics fixed_;
     const GlyphMetrics* metrics_ = &fixed_;
     PointerRouter router_;

@@ -32,7 +32,7 @@ engine::Object& cornerButton(testing_support::UiFixture& ui, engine::Object& can
     return o;
 }
 
-TEST(SafeArea, CanvasesMarkedSafeLayOutBetweenTheShownEdgeCovers) {
+TEST(SafeArea, CanvasesMarkedSafeLayOutClearOfTheShownEdgeCoversAndTheDevice) {
     testing_support::UiFixture ui;
     engine::Object& hud = ui.canvas("Hud");
     hud.getComponent<engine::Canvas>()->safeArea = true;
@@ -46,20 +46,30 @@ TEST(SafeArea, CanvasesMarkedSafeLayOutBetweenTheShownEdgeCovers) {
     bottom.setActive(false);
     const Rect corner{{0, 620}, {100, 720}};
 
+    // The device's own insets (top, bottom, left, right): a notch beside a phone held sideways,
+    // a home bar below; each edge keeps clear of the larger of the device's inset and a cover.
+    const engine::ScreenInsets notch{0, 0, 50, 0};
+    // Taller than the bottom strip, with a notch at the right.
+    const engine::ScreenInsets homeBar{0, 60, 0, 30};
     struct Step {
         const char* what;
         bool topShown, bottomShown;
+        engine::ScreenInsets device;
         Rect hudCanvas, hudButton;
     } steps[] = {
-        {"no cover shown", false, false, {{0, 0}, {1280, 720}}, corner},
-        {"the top strip shown", true, false, {{0, 0}, {1280, 660}}, {{0, 560}, {100, 660}}},
-        {"both shown", true, true, {{0, 40}, {1280, 660}}, {{0, 560}, {100, 660}}},
-        {"only the bottom one", false, true, {{0, 40}, {1280, 720}}, corner},
-        {"both hidden again", false, false, {{0, 0}, {1280, 720}}, corner},
+        {"no cover shown", false, false, {}, {{0, 0}, {1280, 720}}, corner},
+        {"the top strip shown", true, false, {}, {{0, 0}, {1280, 660}}, {{0, 560}, {100, 660}}},
+        {"both shown", true, true, {}, {{0, 40}, {1280, 660}}, {{0, 560}, {100, 660}}},
+        {"only the bottom one", false, true, {}, {{0, 40}, {1280, 720}}, corner},
+        {"a notch", false, false, notch, {{50, 0}, {1280, 720}}, {{50, 620}, {150, 720}}},
+        {"notch, top strip", true, false, notch, {{50, 0}, {1280, 660}}, {{50, 560}, {150, 660}}},
+        {"a home bar", true, true, homeBar, {{0, 60}, {1250, 660}}, {{0, 560}, {100, 660}}},
+        {"both hidden again", false, false, {}, {{0, 0}, {1280, 720}}, corner},
     };
     for (const Step& s : steps) {
         top.setActive(s.topShown);
         bottom.setActive(s.bottomShown);
+        ui.world.ui().setDeviceInsets(s.device);
         EXPECT_EQ(hud.getComponent<engine::Canvas>()->screenRect(), s.hudCanvas) << s.what;
         EXPECT_EQ(ui.world.ui().placeOf(hudButton).rect, s.hudButton) << s.what;
         // A finger lands on the button where it is drawn.
