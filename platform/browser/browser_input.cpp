@@ -10,6 +10,7 @@
 
 #include "platform/ui/pointer_router.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/vehicle/vehicle_settings.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -75,9 +76,24 @@ EM_JS(double, farm_tilt_read, (), {
     const tilt = Module.farmTilt;
     return tilt && tilt.seen ? tilt.value : NaN;
 });
+
+EM_JS(void, farm_tilt_missing, (), {
+    if (Module.farmNotice)
+        Module.farmNotice("This browser gives the game no tilt: pick other driving controls " +
+                          "on the pause panel.");
+});
 // clang-format on
 
 constexpr double kTiltDegrees = 30.0;
+// How long tilt steering waits for a first reading before the player is told there is none.
+constexpr double kTiltWaitSeconds = 3.0;
+
+// Whether the vehicles steer by tilt now.
+bool steeringByTilt() {
+    const VehicleSettings* settings = VehicleSettings::Instance();
+    return settings && settings->inputKind == InputKind::Mobile &&
+           settings->mobileInputMode == MobileInputMode::Tilt;
+}
 
 }  // namespace
 
@@ -265,8 +281,16 @@ void BrowserInput::deliver(World& world, const std::vector<Walker*>& walkers,
         keys_.set(DriveKeys::Key::Back, true);
         backHeldForFrame_ = true;
     }
-    if (const double tilt = farm_tilt_read(); !std::isnan(tilt))
+    if (const double tilt = farm_tilt_read(); !std::isnan(tilt)) {
         keys_.setSensorTilt(static_cast<float>(tilt));
+    } else if (!steeringByTilt()) {
+        tiltWaited_ = 0;
+    } else if (tiltWaited_ < kTiltWaitSeconds) {
+        // Without a sensor (or the player's leave to read it) tilt steering cannot steer at all.
+        tiltWaited_ += realDeltaTime;
+        if (tiltWaited_ >= kTiltWaitSeconds)
+            farm_tilt_missing();
+    }
     keys_.apply(walkers, realDeltaTime);
 }
 

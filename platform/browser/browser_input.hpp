@@ -60,6 +60,7 @@ private:
     int drawableHeight_ = 1;
     DriveKeys keys_;
     bool backHeldForFrame_ = false;
+    double tiltWaited_ = 0;  // seconds of tilt steering with no reading yet
 };
 
 }  // namespace engine
