@@ -127,6 +127,10 @@ public:
             world.ui().setGlyphMetrics(&view_.glyphs());
             world.app().setOpenUrlHook(openInPage);
             metricsInstalled_ = true;
+            // A page opened on a phone held upright starts behind the prompt to turn it, and
+            // waits there (the loop can only be paused once it runs).
+            covered_ = farm_page_covered() != 0;
+            updateAway();
         }
         // The game's exit (the main menu's, or saying no to the consent) cannot close a page: the
         // player is told how to leave, and the game goes on where it is.
