@@ -62,6 +62,11 @@ void Walker::onDisable() {
     moveInput_ = {};
     steeredInput_ = {};
     speed_ = 0;
+    // Switched off alone (a conversation, the end of a level), he stands rather than walking on
+    // the spot; with his whole object going, the animator goes too and needs no telling.
+    if (const Animator* animator = object().getComponent<Animator>();
+        animator && animator->isActiveAndEnabled())
+        tellAnimator(0);
 }
 
 float Walker::moveHeading() const {
