@@ -38,6 +38,7 @@ void BM_WalkCameraRoundTheFarmhouse(benchmark::State& state) {
     rig.target = farmer;
     rig.distance = 5;
     rig.pivotHeight = 1.6f;
+    rig.followTurn = 75;  // coming round behind him at every corner, as on the farm
     world.activateScene(scene);
     // Round the house's walls (x -19.5 to -10.5, z -7.5 to -0.5) 0.3 m out, at walking pace.
     const Vec3 corners[] = {

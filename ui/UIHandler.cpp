@@ -34,8 +34,10 @@ void UIHandler::update() {
     if (absences == absencesSeen)
         return;
     absencesSeen = absences;
+    // Back from another app, or from the phone turned upright: the level waits on its pause
+    // panel, with no ad in the player's face on the way back.
     if (levelInPlay())
-        Pause();
+        holdLevel();
 }
 
 // The HUD is up and no panel covers the level.
@@ -68,11 +70,15 @@ void UIHandler::ShowHelpDialog() {
 }
 
 void UIHandler::Pause() {
+    holdLevel();
+    requireInstance<AdmobManager>("AdmobManager").ShowInterstitial();
+}
+
+void UIHandler::holdLevel() {
     if (SoundHandler* sound = SoundHandler::Instance())
         sound->PauseMusic();
     PausePanel->setActive(true);
     toggleTopBar(true);
-    requireInstance<AdmobManager>("AdmobManager").ShowInterstitial();
 }
 
 void UIHandler::Resume() {

@@ -91,6 +91,8 @@ private:
     static void showLoading(const std::string& scene);
     static void toggleTopBar(bool toggle);
     bool levelInPlay() const;
+    // Pause without the interstitial.
+    void holdLevel();
 
     int helpIndex = 0;
     std::uint64_t absencesSeen = 0;

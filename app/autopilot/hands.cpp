@@ -109,11 +109,8 @@ void Hands::walk(engine::Walker& walker, engine::Vec3 direction) {
     engine::Vec2 input;
     const engine::Vec3 way = engine::flattened(direction);
     if (engine::length(way) > 0) {
-        const engine::Object* camera = walker.camera.get();
-        engine::Vec3 forward =
-            camera ? engine::flattened(camera->transform().forward()) : engine::Vec3::forward();
-        if (engine::length(forward) == 0)
-            forward = engine::Vec3::forward();  // a camera looking straight down
+        // The way its input goes, which behind a camera coming round is not the way it looks.
+        const engine::Vec3 forward = engine::headingDirection(walker.moveHeading());
         const engine::Vec3 right = engine::cross(engine::Vec3::up(), forward);
         input = {engine::dot(way, right), engine::dot(way, forward)};
     }

@@ -44,7 +44,7 @@ EM_JS(int, farm_back_take, (), {
 EM_JS(void, farm_tilt_listen, (double fullDegrees), {
     if (Module.farmTilt)
         return;
-    Module.farmTilt = { value: 0, seen: false };
+    Module.farmTilt = { value: 0, seen: false, wanted: false, waiting: false };
     const read = (event) => {
         if (event.beta === null || event.gamma === null)
             return;
@@ -58,13 +58,18 @@ EM_JS(void, farm_tilt_listen, (double fullDegrees), {
         Module.farmTilt.seen = true;
     };
     const listen = () => window.addEventListener("deviceorientation", read);
-    // Some browsers hand the sensor out only when asked on a touch.
+    // Some browsers (iPhones') hand the sensor out only when asked on a touch: it is asked on the
+    // first touch once the player steers by tilt, so the question comes when it makes sense.
     if (window.DeviceOrientationEvent && DeviceOrientationEvent.requestPermission) {
+        Module.farmTilt.waiting = true;
         const ask = () => {
+            if (!Module.farmTilt.wanted)
+                return;
             window.removeEventListener("touchend", ask, true);
             DeviceOrientationEvent.requestPermission()
                 .then((answer) => { if (answer === "granted") listen(); })
-                .catch(() => {});
+                .catch(() => {})
+                .finally(() => { Module.farmTilt.waiting = false; });
         };
         window.addEventListener("touchend", ask, true);
     } else {
@@ -72,9 +77,18 @@ EM_JS(void, farm_tilt_listen, (double fullDegrees), {
     }
 });
 
-EM_JS(double, farm_tilt_read, (), {
+// The tilt, or NaN while there is none yet; `wanted` says that the vehicles steer by it.
+EM_JS(double, farm_tilt_read, (int wanted), {
     const tilt = Module.farmTilt;
-    return tilt && tilt.seen ? tilt.value : NaN;
+    if (!tilt)
+        return NaN;
+    tilt.wanted = tilt.wanted || wanted !== 0;
+    return tilt.seen ? tilt.value : NaN;
+});
+
+// Whether the player has yet to answer the browser's question for the sensor.
+EM_JS(int, farm_tilt_asking, (), {
+    return Module.farmTilt && Module.farmTilt.waiting ? 1 : 0;
 });
 
 EM_JS(void, farm_tilt_missing, (), {
@@ -281,9 +295,10 @@ void BrowserInput::deliver(World& world, const std::vector<Walker*>& walkers,
         keys_.set(DriveKeys::Key::Back, true);
         backHeldForFrame_ = true;
     }
-    if (const double tilt = farm_tilt_read(); !std::isnan(tilt)) {
+    const bool byTilt = steeringByTilt();
+    if (const double tilt = farm_tilt_read(byTilt ? 1 : 0); !std::isnan(tilt)) {
         keys_.setSensorTilt(static_cast<float>(tilt));
-    } else if (!steeringByTilt()) {
+    } else if (!byTilt || farm_tilt_asking()) {
         tiltWaited_ = 0;
     } else if (tiltWaited_ < kTiltWaitSeconds) {
         // Without a sensor (or the player's leave to read it) tilt steering cannot steer at all.

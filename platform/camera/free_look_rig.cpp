@@ -1,6 +1,7 @@
 #include "platform/camera/free_look_rig.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
@@ -14,6 +15,14 @@ namespace engine {
 namespace {
 // Of the camera's distance, how far ahead of the farmer it looks when risen straight above him.
 constexpr float kRisenLookAhead = 0.4f;
+// Slower than this over the ground he is shuffling or turning on the spot, not walking.
+constexpr float kLeastWalk = 0.2f;
+// Farther than this in one frame he was put down somewhere, not walked there.
+constexpr float kPutDown = 1.0f;
+// Within this many degrees of behind him the turn slows, so it settles instead of stopping dead.
+constexpr float kSettleAngle = 20.0f;
+// Farther round than this, the side it already turns on is kept.
+constexpr float kKeepSide = 135.0f;
 
 Quat orbitRotation(float look, float tilt) {
     return headingRotation(look) * Quat::axisAngle(Vec3::right(), tilt);
@@ -26,6 +35,7 @@ void FreeLookRig::awake() {
     if (realigned_)
         return;
     lookAngle_ = headingOf(object().transform().forward());
+    steerAngle_ = lookAngle_;
     targetRotation_ = headingRotation(lookAngle_);
 }
 
@@ -34,6 +44,8 @@ void FreeLookRig::onEnable() {
     pivot_ = followed ? followed->transform().position() + Vec3::up() * pivotHeight
                       : object().transform().position();
     rotation_ = orbitRotation(lookAngle_, tiltAngle_);
+    seen_ = false;
+    followSide_ = 0;
     view_.reset();
     placeCamera(0);
 }
@@ -47,8 +59,14 @@ void FreeLookRig::realign() {
     if (!followed)
         return;
     lookAngle_ = headingOf(followed->transform().forward());
+    steerAngle_ = lookAngle_;
     targetRotation_ = headingRotation(lookAngle_);
+    followSide_ = 0;
     realigned_ = true;
+}
+
+float FreeLookRig::steerHeading() const {
+    return headingOf(object().transform().forward()) + deltaAngle(lookAngle_, steerAngle_);
 }
 
 void FreeLookRig::lateUpdate() {
@@ -56,8 +74,10 @@ void FreeLookRig::lateUpdate() {
     takeViewDrag();
     takeLookStick(dt);
     turn();
-    if (Object* followed = target.get())
+    if (Object* followed = target.get()) {
+        followTravel(*followed, dt);
         follow(*followed, dt);
+    }
     placeCamera(dt);
 }
 
@@ -80,9 +100,47 @@ void FreeLookRig::takeLookStick(float dt) {
 }
 
 void FreeLookRig::turn() {
+    if (pendingLook_.x != 0 || pendingLook_.y != 0) {
+        sinceHandTurn_ = 0;
+        followSide_ = 0;
+    }
     lookAngle_ += pendingLook_.x * turnSpeed;
+    steerAngle_ += pendingLook_.x * turnSpeed;
     tiltAngle_ = std::clamp(tiltAngle_ - pendingLook_.y * turnSpeed, tiltMin, tiltMax);
     pendingLook_ = {};
+    targetRotation_ = headingRotation(lookAngle_);
+}
+
+// Measured from where the target went, not where it faces: he may be turning on the spot, or
+// pushed along a wall.
+void FreeLookRig::followTravel(const Object& followed, float dt) {
+    const Vec3 at = followed.transform().position();
+    Vec3 moved = at - lastSeen_;
+    moved.y = 0;
+    const bool seen = seen_;
+    lastSeen_ = at;
+    seen_ = true;
+    if (dt <= 0)
+        return;
+    sinceHandTurn_ += dt;
+    const float way = length(moved);
+    const float speed = way / dt;
+    if (!seen || followTurn <= 0 || sinceHandTurn_ < followDelay || way > kPutDown ||
+        speed < kLeastWalk) {
+        followSide_ = 0;
+        return;
+    }
+    float delta = deltaAngle(lookAngle_, headingOf(moved));
+    // Straight toward the camera the shorter way flips sides from frame to frame.
+    if (followSide_ != 0 && std::fabs(delta) > kKeepSide && delta * followSide_ < 0)
+        delta += 360.0f * followSide_;
+    const float left = std::fabs(delta);
+    if (left < 1e-3f)
+        return;
+    followSide_ = delta > 0 ? 1.0f : -1.0f;
+    const float pace = followPace > 0 ? std::min(speed / followPace, 1.0f) : 1.0f;
+    const float rate = followTurn * pace * std::clamp(left / kSettleAngle, 0.25f, 1.0f);
+    lookAngle_ += followSide_ * std::min(left, rate * dt);
     targetRotation_ = headingRotation(lookAngle_);
 }
 
@@ -123,6 +181,9 @@ void FreeLookRig::describe(TypeBuilder<FreeLookRig>& t) {
         .field("distance", &FreeLookRig::distance)
         .field("pivotHeight", &FreeLookRig::pivotHeight)
         .field("minDistance", &FreeLookRig::minDistance)
+        .field("followTurn", &FreeLookRig::followTurn)
+        .field("followDelay", &FreeLookRig::followDelay)
+        .field("followPace", &FreeLookRig::followPace)
         .op<&FreeLookRig::realign>("Realign");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/anim/animator.hpp"
+#include "platform/camera/free_look_rig.hpp"
 #include "platform/camera/heading.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
@@ -34,6 +35,13 @@ std::string maxSlopeProblem(const float& degrees) {
            number(degrees);
 }
 
+// A stick turned farther than this from where it was is a new way to go, taken from the camera.
+constexpr float kNewWay = 30.0f;
+
+const FreeLookRig* lookRigOf(const Object* view) {
+    return view ? view->getComponent<FreeLookRig>() : nullptr;
+}
+
 }  // namespace
 
 void Walker::setMoveInput(Vec2 input) {
@@ -52,14 +60,43 @@ void Walker::onDisable() {
     body_.detach();
     velocity_ = {};
     moveInput_ = {};
+    steeredInput_ = {};
     speed_ = 0;
+    // Switched off alone (a conversation, the end of a level), he stands rather than walking on
+    // the spot; with his whole object going, the animator goes too and needs no telling.
+    if (const Animator* animator = object().getComponent<Animator>();
+        animator && animator->isActiveAndEnabled())
+        tellAnimator(0);
+}
+
+float Walker::moveHeading() const {
+    const Object* view = camera.get();
+    if (const FreeLookRig* rig = lookRigOf(view))
+        return rig->steerHeading();
+    return view ? headingOf(view->transform().forward()) : 0.0f;
+}
+
+// Let go, or pushed a new way, the walker goes by the camera as the player sees it now; held
+// the same way, it keeps going where it went while the camera comes round behind it.
+void Walker::keepSteering() {
+    FreeLookRig* rig = camera.get() ? camera.get()->getComponent<FreeLookRig>() : nullptr;
+    if (!rig)
+        return;
+    const bool still = moveInput_.x == 0 && moveInput_.y == 0;
+    const bool wasStill = steeredInput_.x == 0 && steeredInput_.y == 0;
+    const auto wayOf = [](Vec2 v) { return std::atan2(v.x, v.y) * (180.0f / 3.14159265f); };
+    if (still || wasStill ||
+        std::fabs(deltaAngle(wayOf(steeredInput_), wayOf(moveInput_))) > kNewWay) {
+        rig->settleSteer();
+        steeredInput_ = moveInput_;
+    }
 }
 
 Vec3 Walker::wantedDirection() const {
     Vec3 forward = Vec3::forward();
     Vec3 right = Vec3::right();
-    if (const Object* view = camera.get()) {
-        float heading = headingOf(view->transform().forward());
+    if (camera.get()) {
+        const float heading = moveHeading();
         forward = headingDirection(heading);
         right = headingDirection(heading + 90.0f);
     }
@@ -96,6 +133,7 @@ void Walker::tellBody(Vec3 velocity) const {
 
 void Walker::update() {
     float dt = static_cast<float>(world().time().deltaTime);
+    keepSteering();
     Vec3 direction = wantedDirection();
     bool run = running();
     Vec3 velocity = direction * (run ? runSpeed : walkSpeed);

@@ -42,6 +42,10 @@ public:
     // The movement set for the current pace: `runSet` or `walkSet`.
     const std::string& movementSet() const { return running() ? runSet : walkSet; }
 
+    // The heading its input is relative to: the camera's, or, behind a walking camera that comes
+    // round by itself, the camera's as the input last changed (see FreeLookRig::steerHeading).
+    float moveHeading() const;
+
     // Metres per second over the ground in the last update.
     float speed() const { return speed_; }
     // On ground it can stand on (always, without a solid box), as of the last physics step.
@@ -61,12 +65,14 @@ public:
     std::string paceParameter = "Pace";
 
 private:
+    void keepSteering();
     Vec3 wantedDirection() const;
     void face(Vec3 direction, float dt);
     void tellAnimator(int pace) const;
     void tellBody(Vec3 velocity) const;
 
     Vec2 moveInput_{};
+    Vec2 steeredInput_{};  // the input when the walking camera's heading was last taken
     Vec3 velocity_{};
     CharacterCapsule body_;
     bool running_ = false;

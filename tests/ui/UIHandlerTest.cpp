@@ -98,17 +98,18 @@ TEST(UIHandler, ALevelInPlayComesBackFromAnAbsenceOnItsPausePanel) {
     f.hud.HUDCanvas->setActive(true);  // as the level's events show it
     f.frames(2);
     EXPECT_FALSE(f.hud.PausePanel->activeSelf());
+    f.log.infos.clear();
     f.world.app().setInBackground(true);
     f.world.app().setInBackground(false);
     f.frames(1);
     EXPECT_TRUE(f.hud.PausePanel->activeSelf());
     EXPECT_TRUE(f.sound.music.isPaused());
+    EXPECT_TRUE(f.log.infos.empty()) << "coming back asks for no interstitial";
 
-    f.log.infos.clear();
     f.world.app().setInBackground(true);
     f.world.app().setInBackground(false);
     f.frames(1);
-    EXPECT_TRUE(f.log.infos.empty()) << "already paused: no second interstitial asked for";
+    EXPECT_TRUE(f.log.infos.empty()) << "already paused: nothing asked for";
 
     call(f.hud, "Resume");
     f.frames(2);

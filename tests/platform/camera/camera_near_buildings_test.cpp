@@ -164,9 +164,11 @@ TEST(CameraNearBuildingsTest, WalkingPastCornersWallsAndThePorchTheCameraStaysOu
     };
     constexpr float kWalkingSpeed = 1.6f;  // metres per second
     constexpr float kStep = kWalkingSpeed / 60;
-    // Each walk in a yard of its own, all of them walked even when one goes wrong.
-    auto walkThrough = [&](const Walk& walk) {
+    // Each walk in a yard of its own, all of them walked even when one goes wrong; and each
+    // again with the camera coming round behind him by itself, as the farm's does.
+    auto walkThrough = [&](const Walk& walk, float followTurn) {
         Yard yard(*walk.solids, walk.tractorParked);
+        yard.rig.followTurn = followTurn;
         Vec3 at = walk.path.front();
         Vec3 toward = engine::normalized(walk.path[1] - at);
         auto stand = [&] {
@@ -208,10 +210,39 @@ TEST(CameraNearBuildingsTest, WalkingPastCornersWallsAndThePorchTheCameraStaysOu
             at = end;
         }
     };
-    for (const Walk& walk : walks) {
-        SCOPED_TRACE(walk.name);
-        walkThrough(walk);
+    for (const Walk& walk : walks)
+        for (const float followTurn : {0.0f, 75.0f}) {
+            SCOPED_TRACE(testing::Message() << walk.name << ", followTurn " << followTurn);
+            walkThrough(walk, followTurn);
+        }
+}
+
+// Half a metre off the parked tractor's side with the camera turned across it, the only view
+// over it is a steep one. Walking on along it, he brings the camera round behind him and down
+// to its own tilt: the tractor is then beside the view, not under it.
+TEST(CameraNearBuildingsTest, BesideTheTractorTheCameraComesDownOnceHeWalksOnAlongIt) {
+    Yard yard(kNothing, true);
+    yard.rig.followTurn = 75;
+    Vec3 at{-0.4f, 0, -1.9f};  // by the tractor's back wheel
+    yard.farmer.transform().setPosition(at);
+    yard.world.activateScene(yard.scene);
+    yard.rig.realign();
+    yard.rig.addLook({90 / yard.rig.turnSpeed, 0});
+    auto elevation = [&] {
+        const Vec3 d = yard.view.transform().position() - yard.rig.pivot();
+        return std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
+    };
+    yard.world.runSeconds(1);
+    EXPECT_GT(elevation(), 45.0f) << "risen over the tractor";
+    for (int i = 0; i < 144; ++i) {  // 2.4 s at 1.6 m/s, up to its front wheel
+        at.z += 1.6f / 60;
+        yard.farmer.transform().setPosition(at);
+        yard.world.runFrame();
+        ASSERT_FALSE(yard.cameraInsideASolid()) << "frame " << i;
     }
+    EXPECT_NEAR(engine::deltaAngle(0, yard.rig.lookAngle()), 0, 2.0f);
+    EXPECT_NEAR(elevation(), yard.rig.tiltAngle(), 0.5f);
+    EXPECT_NEAR(yard.cameraDistance(), yard.rig.distance, 0.05f);
 }
 
 }  // namespace

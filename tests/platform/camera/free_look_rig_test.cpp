@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/camera/free_look_rig.hpp"
 #include "platform/camera/heading.hpp"
+#include "platform/character/walker.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/vehicle/device_input.hpp"
 #include "support/virtual_world.hpp"
@@ -119,6 +123,73 @@ TEST_F(FreeLookRigTest, SmoothedTurnsEaseTowardTheLookAngle) {
     EXPECT_LT(cameraHeading(), 45.0f);
     world.runSeconds(2);
     EXPECT_NEAR(cameraHeading(), 90, 0.1f);
+}
+
+// The farmer walks back toward the camera, the key held: the camera comes round behind him at
+// its rate, scaled by his pace, never in one jump, while he keeps going the way he set off
+// instead of being turned with it; with no rate it stays as it was.
+TEST_F(FreeLookRigTest, AWalkTowardTheCameraBringsItRoundBehindHim) {
+    struct Case {
+        float followTurn;
+        float walkSpeed;
+        float seconds;
+        float least, most;  // degrees the camera has come round
+    };
+    const Case cases[] = {
+        {75, 2, 3.5f, 170, 180},  // at the full rate: behind him
+        {75, 0.5f, 2, 30, 45},    // a quarter of the pace, a quarter of the rate
+        {0, 2, 3.5f, 0, 0},       // no rate: today's camera
+    };
+    auto& walker = farmer.addComponent<engine::Walker>();
+    walker.camera = view;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "followTurn " << c.followTurn << ", pace " << c.walkSpeed);
+        walker.setMoveInput({});
+        farmer.transform().setPosition({3, 0, 4});
+        farmer.transform().setEulerAngles({0, 0, 0});
+        rig.followTurn = c.followTurn;
+        rig.realign();
+        walker.walkSpeed = c.walkSpeed;
+        world.runSeconds(0.5f);
+        walker.setMoveInput({0, -1});
+        float before = rig.lookAngle();
+        float steepest = 0;
+        const int frames = static_cast<int>(c.seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            world.runFrame();
+            steepest = std::max(steepest, std::fabs(engine::deltaAngle(before, rig.lookAngle())));
+            before = rig.lookAngle();
+        }
+        const float round = std::fabs(engine::deltaAngle(0, cameraHeading()));
+        EXPECT_GE(round, c.least - 1e-3f);
+        EXPECT_LE(round, c.most + 1e-3f);
+        EXPECT_LE(steepest, c.followTurn / 60 + 1e-3f) << "a frame's turn";
+        EXPECT_NEAR(farmer.transform().position().x, 3, 1e-3f) << "went straight";
+        EXPECT_LT(farmer.transform().position().z, 4 - 0.9f * c.walkSpeed * c.seconds);
+    }
+}
+
+// A drag while he walks is the player's: the camera holds it for the delay, then comes round.
+TEST_F(FreeLookRigTest, AHandTurnIsNotOverriddenForAWhile) {
+    rig.followTurn = 75;
+    engine::Vec3 at = farmer.transform().position();
+    auto walk = [&](float seconds) {  // across the view, to the right, at 2 m/s
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            at.x += 2.0f / 60;
+            farmer.transform().setPosition(at);
+            world.runFrame();
+        }
+    };
+    walk(0.5f);
+    EXPECT_GT(rig.lookAngle(), 20.0f) << "follows him";
+    rig.addLook({-40, 0});  // 60 degrees back to the left
+    world.runFrame();
+    const float dragged = rig.lookAngle();
+    walk(rig.followDelay - 0.05f);
+    EXPECT_FLOAT_EQ(rig.lookAngle(), dragged);
+    walk(3);
+    EXPECT_NEAR(rig.lookAngle(), 90, 1.0f);
 }
 
 TEST_F(FreeLookRigTest, ComesInFrontOfAWallBehindTheFarmerAndBackOutOnceClear) {

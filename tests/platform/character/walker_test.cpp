@@ -103,6 +103,18 @@ TEST_F(WalkerTest, TheAnimatorsMovementSetDecidesTheRunAndHearsThePace) {
     EXPECT_TRUE(walker.running());
     EXPECT_FLOAT_EQ(walker.speed(), walker.runSpeed);
     EXPECT_EQ(animator.getInteger("Pace"), 2);
+    // Switched off mid-stride (a conversation holds him), he stands still rather than running
+    // on the spot.
+    walker.setEnabled(false);
+    world.runFrame();
+    const engine::Vec3 stopped = position();
+    world.runSeconds(0.1f);
+    EXPECT_EQ(animator.getInteger("Pace"), 0);
+    EXPECT_FLOAT_EQ(distance(position(), stopped), 0);
+    walker.setEnabled(true);
+    walker.setMoveInput({0, 1});
+    world.runSeconds(0.1f);
+    EXPECT_EQ(animator.getInteger("Pace"), 2);
     walker.setMoveInput({});
     world.runSeconds(0.1f);
     EXPECT_EQ(animator.getInteger("Pace"), 0);
