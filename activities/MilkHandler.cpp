@@ -32,6 +32,15 @@ void MilkHandler::StartMilking(Cow& cow) {
     invokeRepeating(kTick, 0.0, kTickSeconds, [this] { MilkCow(); });
 }
 
+void MilkHandler::StopMilking() {
+    if (!isInvoking(kTick))
+        return;
+    cancelInvoke(kTick);
+    stopMilkSound();
+    if (Cow* cow = currentCow.get())
+        cow->ShowMilking(false);
+}
+
 void MilkHandler::MilkCow() {
     if (!currentCow) {
         cancelInvoke(kTick);
@@ -87,6 +96,7 @@ void MilkHandler::SetProgress() {
 
 void MilkHandler::describe(engine::TypeBuilder<MilkHandler>& t) {
     t.op<&MilkHandler::StartMilking>("StartMilking");
+    t.op<&MilkHandler::StopMilking>("StopMilking");
 }
 
 static const engine::Registration<MilkHandler> registration("MilkHandler");

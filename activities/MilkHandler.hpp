@@ -17,6 +17,11 @@ public:
     // Milks `cow` from 0: the first tick runs at once, then one every 0.5 s of game time.
     // Starting again while a milking ticks starts over rather than ticking twice as fast.
     void StartMilking(Cow& cow);
+    // Ends a milking before it is complete (the level is over): the tick stops, and the milk
+    // sound and the cow's milking look go as a release would take them, so nothing of the
+    // milking touches the effects source after this, whatever plays on it next (the fail
+    // jingle). Progress and its display stay; without a milking ticking it does nothing.
+    void StopMilking();
 
     float progress() const { return progress_; }
 

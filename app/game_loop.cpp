@@ -21,6 +21,7 @@
 #include "platform/store/data_dir.hpp"
 #include "platform/store/sqlite_prefs.hpp"
 #include "platform/world.hpp"
+#include "ui/LoadingHandler.hpp"
 
 namespace farm {
 namespace {
@@ -50,6 +51,20 @@ std::string firstScene(const engine::SceneManager& scenes, const GameOptions& op
         return {};
     }
     return *options.scene;
+}
+
+// A scene started with --scene opens without the managers that the build list's first scene
+// creates for the whole run (loading screen, top bar, sound, coin store, ads). The game skips
+// whatever needs them without a word, so the buttons that go on through the loading screen
+// (NEXT, HOME, REPLAY) seem dead: this says why, once.
+void reportMissingManagers(const engine::SceneManager& scenes, const std::string& scene) {
+    if (LoadingHandler::Instance())
+        return;
+    engine::log::error("--scene " + scene + ": started without " +
+                       scenes.buildList().scenes().front().name +
+                       ", which holds the loading screen, top bar, sound, coin store and ads for "
+                       "the whole run; the buttons that load a scene through the loading screen "
+                       "(NEXT, HOME, REPLAY) do nothing here. Start without --scene to have them");
 }
 
 struct RunStats {
@@ -131,6 +146,8 @@ int runGame(const CommonOptions& common, const GameOptions& options) {
                     status = 2;
                     break;
                 }
+                if (frame == 1 && options.scene)
+                    reportMissingManagers(scenes, scene);
                 backend->playAudio(world);
                 backend->draw(world);
                 if (options.screenshot && options.frames && frame == *options.frames)

@@ -35,7 +35,7 @@ void playJingle(const engine::AssetRef<engine::AudioClip> SoundHandler::*clip, c
     if (!sound)
         return;
     sound->StopMusic();
-    sound->PlayEffectClip(sound->*clip, field);
+    sound->PlayJingle(sound->*clip, field);
 }
 
 void holdCountdown() {

@@ -22,10 +22,26 @@ void VehicleLooks::awake() {
     for (std::size_t i = 0; i < Looks->size(); ++i)
         engine::guarded("VehicleLooks.Looks",
                         [&] { (*Looks)[i]->setActive(static_cast<int>(i) == chosen); });
+    if (Chassis->empty())
+        return;
+    if (static_cast<std::size_t>(chosen) >= Chassis->size() || !Vehicle) {
+        engine::log::error("VehicleLooks.Chassis has no box for look " + std::to_string(chosen) +
+                           " or no Vehicle to give it to; the vehicle keeps its collider's box");
+        return;
+    }
+    Vehicle->setChassis((*Chassis)[static_cast<std::size_t>(chosen)].Boxes);
 }
+
+void LookChassis::describe(engine::TypeBuilder<LookChassis>& t) {
+    t.field("Boxes", &LookChassis::Boxes);
+}
+
+static const engine::Registration<LookChassis> chassisRegistration("LookChassis");
 
 void VehicleLooks::describe(engine::TypeBuilder<VehicleLooks>& t) {
     t.field("Looks", &VehicleLooks::Looks);
+    t.field("Chassis", &VehicleLooks::Chassis);
+    t.field("Vehicle", &VehicleLooks::Vehicle);
 }
 
 static const engine::Registration<VehicleLooks> registration("VehicleLooks");

@@ -94,6 +94,15 @@ void SoundHandler::PlayAudio(Audio audio, bool loop) {
 
 void SoundHandler::PlayEffectClip(const engine::AssetRef<engine::AudioClip>& clip,
                                   const char* field) {
+    playOnEffects(clip, field, false);
+}
+
+void SoundHandler::PlayJingle(const engine::AssetRef<engine::AudioClip>& clip, const char* field) {
+    playOnEffects(clip, field, true);
+}
+
+void SoundHandler::playOnEffects(const engine::AssetRef<engine::AudioClip>& clip, const char* field,
+                                 bool once) {
     engine::AudioSource* source = effects("sound");
     if (!source)
         return;
@@ -102,6 +111,8 @@ void SoundHandler::PlayEffectClip(const engine::AssetRef<engine::AudioClip>& cli
         return;
     }
     source->setClip(clip.get());
+    if (once)
+        source->loop = false;
     source->play();
 }
 

@@ -55,10 +55,16 @@ public:
     // Plays `clip` (the handler's field called `field`) on the effects source, which keeps the
     // loop flag and volume of the last effect played on it.
     void PlayEffectClip(const engine::AssetRef<engine::AudioClip>& clip, const char* field);
+    // The same for a level's closing jingle, played once: left looping by the effect before it
+    // (the milking's loop) it would go round over the results panel until the next effect.
+    void PlayJingle(const engine::AssetRef<engine::AudioClip>& clip, const char* field);
 
     static void describe(engine::TypeBuilder<SoundHandler>& t);
 
 private:
+    // `clip` onto the effects source and played; `once` also takes any loop flag off it.
+    void playOnEffects(const engine::AssetRef<engine::AudioClip>& clip, const char* field,
+                       bool once);
     // The clip of `audio` and the name of its field; a value naming no effect gives the clip
     // already on the effects source.
     std::pair<const engine::AudioClip*, const char*> clipOf(const engine::AudioSource& effects,

@@ -1,14 +1,9 @@
 #include "platform/character/walk_stick.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/character/walker.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
-#include "platform/ui/rect_layout.hpp"
-#include "platform/ui/ui.hpp"
-#include "platform/world.hpp"
+#include "platform/ui/thumb_stick.hpp"
 
 namespace engine {
 
@@ -29,15 +24,8 @@ void WalkStick::tellWalker(Vec2 value) {
 }
 
 void WalkStick::follow(Vec2 screen) {
-    const Rect rect = world().ui().placeOf(object()).rect;
-    const float radius = 0.5f * std::min(rect.width(), rect.height());
-    if (radius <= 0)
-        return;
-    Vec2 offset = (screen - (rect.min + rect.max) * 0.5f) * (1.0f / radius);
-    const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-    if (length > 1.0f)
-        offset = offset * (1.0f / length);
-    tellWalker(offset);
+    if (const std::optional<Vec2> thumb = thumbOnStick(object(), screen))
+        tellWalker(*thumb);
 }
 
 void WalkStick::onPointerDown(const PointerEvent& e) {
@@ -60,13 +48,7 @@ void WalkStick::onPointerUp(const PointerEvent& e) {
 }
 
 void WalkStick::update() {
-    Object* thumb = knob.get();
-    const RectLayout* own = object().getComponent<RectLayout>();
-    RectLayout* place = thumb ? thumb->getComponent<RectLayout>() : nullptr;
-    if (!own || !place)
-        return;
-    const float radius = 0.5f * std::min(own->sizeDelta.x, own->sizeDelta.y);
-    place->anchoredPosition = value_ * radius;
+    placeKnob(object(), knob.get(), value_);
 }
 
 void WalkStick::describe(TypeBuilder<WalkStick>& t) {

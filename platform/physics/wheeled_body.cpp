@@ -78,7 +78,8 @@ private:
 
 struct WheeledBody::Parts {
     ChassisSetup setup;
-    std::unique_ptr<btBoxShape> box;
+    std::vector<std::unique_ptr<btBoxShape>> boxes;
+    Aabb bounds;  // of the boxes, in the object's space
     btCompoundShape shape{false, 1};
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<GroundRays> rays;
@@ -105,7 +106,8 @@ WheeledBody::~WheeledBody() {
     detach();
 }
 
-bool WheeledBody::attach(Object& object, const ChassisSetup& setup) {
+bool WheeledBody::attach(Object& object, const ChassisSetup& setup,
+                         const std::vector<ChassisBox>& boxes) {
     if (world_)
         return true;
     const BoxCollider* collider = solidBoxOf(object);
@@ -118,17 +120,33 @@ bool WheeledBody::attach(Object& object, const ChassisSetup& setup) {
     p.setup = setup;
     world_->setGround(setup.groundHeight);
 
-    // The chassis: the collider's box, its lowest part left to the wheels.
-    const Vec3 half = collider->size * 0.5f;
-    const float bottom = collider->center.y - half.y + std::min(setup.clearance, 1.5f * half.y);
-    const float top = collider->center.y + half.y;
-    const Vec3 boxHalf{std::max(half.x, 0.05f), std::max(0.5f * (top - bottom), 0.05f),
-                       std::max(half.z, 0.05f)};
-    const Vec3 boxCenter{collider->center.x, 0.5f * (top + bottom), collider->center.z};
-    p.box = std::make_unique<btBoxShape>(bt(boxHalf));
-    p.box->setMargin(0.04f);
-    p.shape.addChildShape(
-        btTransform(btQuaternion::getIdentity(), bt(boxCenter - setup.centerOfMass)), p.box.get());
+    // The chassis: its boxes, the lowest part of each left to the wheels.
+    const ChassisBox own{collider->center, collider->size};
+    const std::size_t count = boxes.empty() ? 1 : boxes.size();
+    p.boxes.reserve(count);
+    float thinnest = 1e9f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ChassisBox& b = boxes.empty() ? own : boxes[i];
+        const Vec3 half = b.size * 0.5f;
+        const float bottom = b.center.y - half.y + std::min(setup.clearance, 1.5f * half.y);
+        const float top = b.center.y + half.y;
+        const Vec3 boxHalf{std::max(half.x, 0.05f), std::max(0.5f * (top - bottom), 0.05f),
+                           std::max(half.z, 0.05f)};
+        const Vec3 boxCenter{b.center.x, 0.5f * (top + bottom), b.center.z};
+        auto& shape = p.boxes.emplace_back(std::make_unique<btBoxShape>(bt(boxHalf)));
+        shape->setMargin(0.04f);
+        p.shape.addChildShape(
+            btTransform(btQuaternion::getIdentity(), bt(boxCenter - setup.centerOfMass)),
+            shape.get());
+        thinnest = std::min({thinnest, 2 * boxHalf.x, 2 * boxHalf.y, 2 * boxHalf.z});
+        const Vec3 low = boxCenter - boxHalf, high = boxCenter + boxHalf;
+        if (i == 0)
+            p.bounds = {low, high};
+        p.bounds.min = {std::min(p.bounds.min.x, low.x), std::min(p.bounds.min.y, low.y),
+                        std::min(p.bounds.min.z, low.z)};
+        p.bounds.max = {std::max(p.bounds.max.x, high.x), std::max(p.bounds.max.y, high.y),
+                        std::max(p.bounds.max.z, high.z)};
+    }
     btVector3 inertia(0, 0, 0);
     p.shape.calculateLocalInertia(setup.mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &p.shape, inertia);
@@ -142,7 +160,6 @@ bool WheeledBody::attach(Object& object, const ChassisSetup& setup) {
     body.setGravity({0, -kGravity, 0});
     body.setActivationState(DISABLE_DEACTIVATION);
     // Swept between steps rather than jumping through a thin wall at top speed.
-    const float thinnest = 2 * std::min({boxHalf.x, boxHalf.y, boxHalf.z});
     body.setCcdMotionThreshold(0.25f * thinnest);
     body.setCcdSweptSphereRadius(0.2f * thinnest);
     btDiscreteDynamicsWorld& dynamics = world_->dynamics();
@@ -254,6 +271,10 @@ float WheeledBody::compression(int wheel) const {
 
 float WheeledBody::wheelBase() const {
     return world_ ? parts_->wheelBase : 0;
+}
+
+Aabb WheeledBody::chassisBounds() const {
+    return world_ ? parts_->bounds : Aabb{};
 }
 
 void WheeledBody::placeAtObject() {

@@ -1,12 +1,24 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/math.hpp"
+#include "platform/physics/shape.hpp"
 #include "platform/physics/solid_world.hpp"
 
 namespace engine {
 
 class Object;
+template <class T>
+class TypeBuilder;
+
+// One box of a chassis made of several (a wide rear axle, a narrow nose), in the object's space.
+struct ChassisBox {
+    Vec3 center;
+    Vec3 size = Vec3::one();
+
+    static void describe(TypeBuilder<ChassisBox>& t);
+};
 
 // What a vehicle on wheels is built from, in its object's space: the chassis box comes from the
 // solid box collider on the object, raised off the ground by `clearance`.
@@ -43,8 +55,11 @@ public:
     WheeledBody& operator=(const WheeledBody&);
     ~WheeledBody();
 
-    // Joins the object's solid world once; false when the object has no solid box.
-    bool attach(Object& object, const ChassisSetup& setup);
+    // Joins the object's solid world once; false when the object has no solid box. The chassis
+    // is `boxes` when there are any, else the collider's box; each loses its lowest
+    // `clearance` to the wheels.
+    bool attach(Object& object, const ChassisSetup& setup,
+                const std::vector<ChassisBox>& boxes = {});
     void detach();
     bool attached() const { return world_ != nullptr; }
 
@@ -61,6 +76,8 @@ public:
     float compression(int wheel) const;
     // Front to rear axle, metres.
     float wheelBase() const;
+    // What of the chassis meets the solids, in the object's space; empty when not attached.
+    Aabb chassisBounds() const;
 
     void beforeStep(float dt) override;
     void afterStep() override;

@@ -6,8 +6,7 @@
 
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
-#include "platform/ui/rect_layout.hpp"
-#include "platform/ui/ui.hpp"
+#include "platform/ui/thumb_stick.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -35,12 +34,8 @@ void VehicleJoystick::setValue(Vec2 value) {
 }
 
 void VehicleJoystick::follow(Vec2 screen) {
-    Rect rect = world().ui().placeOf(object()).rect;
-    float radius = 0.5f * std::min(rect.width(), rect.height());
-    if (radius <= 0)
-        return;
-    Vec2 offset = screen - (rect.min + rect.max) * 0.5f;
-    setValue(offset * (1.0f / radius));
+    if (const std::optional<Vec2> thumb = thumbOnStick(object(), screen))
+        value_ = *thumb;
 }
 
 void VehicleJoystick::onPointerDown(const PointerEvent& e) {
@@ -70,14 +65,7 @@ const VehicleJoystick* VehicleJoystick::current(const World& world) {
 }
 
 void VehicleJoystick::update() {
-    Object* thumb = knob.get();
-    const RectLayout* own = object().getComponent<RectLayout>();
-    RectLayout* place = thumb ? thumb->getComponent<RectLayout>() : nullptr;
-    if (!own || !place)
-        return;
-    // The rim is the widget's edge: the knob's centre goes as far out as the thumb.
-    const float radius = 0.5f * std::min(own->sizeDelta.x, own->sizeDelta.y);
-    place->anchoredPosition = value_ * radius;
+    placeKnob(object(), knob.get(), value_);
 }
 
 void VehicleJoystick::describe(TypeBuilder<VehicleJoystick>& t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/content/registry.hpp"
 #include "platform/object.hpp"
@@ -50,9 +51,16 @@ void WheeledVehicle::onDisable() {
     lastInput_ = {};
 }
 
+void WheeledVehicle::setChassis(std::vector<ChassisBox> boxes) {
+    chassisBoxes_ = std::move(boxes);
+    // Rejoined on the next step where it stands, with the new boxes.
+    body_.detach();
+}
+
 void WheeledVehicle::drive(const VehicleInput& input, float dt) {
     lastInput_ = input;
-    if (!body_.attached() && !(isActiveAndEnabled() && body_.attach(object(), chassis())))
+    if (!body_.attached() &&
+        !(isActiveAndEnabled() && body_.attach(object(), chassis(), chassisBoxes_)))
         return;
     const float v = body_.forwardSpeed();
 
@@ -129,6 +137,12 @@ void WheeledVehicle::tellRigidbody() {
     // The vehicle moves its object itself; a body that is not kinematic must not move it again.
     rigidbody->velocity = rigidbody->isKinematic ? body_.velocity() : Vec3::zero();
 }
+
+void ChassisBox::describe(TypeBuilder<ChassisBox>& t) {
+    t.field("center", &ChassisBox::center).field("size", &ChassisBox::size);
+}
+
+static const Registration<ChassisBox> boxRegistration("ChassisBox");
 
 void WheeledVehicle::describe(TypeBuilder<WheeledVehicle>& t) {
     t.field("acceleration", &WheeledVehicle::acceleration)

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/component.hpp"
 #include "platform/content/type_builder.hpp"
 #include "platform/physics/wheeled_body.hpp"
@@ -36,6 +38,9 @@ public:
     // Of the path under the vehicle's origin, turning at full lock at a crawl.
     float smallestTurnRadius() const;
     const WheeledBody& body() const { return body_; }
+    // The chassis as boxes instead of the collider's box (a look with wider tyres or a longer
+    // nose), from the next physics step on; none puts the collider's box back.
+    void setChassis(std::vector<ChassisBox> boxes);
 
     static void describe(TypeBuilder<WheeledVehicle>& t);
 
@@ -72,6 +77,7 @@ private:
     float steerLimit(float speed) const;
     void tellRigidbody();
 
+    std::vector<ChassisBox> chassisBoxes_;
     bool inputEnabled_ = true;
     float steerAngle_ = 0;
     VehicleInput lastInput_;

@@ -86,6 +86,29 @@ TEST_F(MilkHandlerTest, TheMilkSoundPlaysLoopedWhileHeldAndWaitsForAnotherEffect
     EXPECT_FALSE(sound.effects.isPlaying()) << "stopped at completion";
 }
 
+// The level failing mid-milking: once stopped, no later tick touches the effects source, so the
+// fail jingle put on it plays out.
+TEST_F(MilkHandlerTest, StoppingEndsTheTicksSoTheNextEffectPlaysOn) {
+    testing_support::SoundRig sound(object("Sound"));
+    load();
+    milking.StopMilking();  // nothing ticking: nothing happens
+    press();
+    milking.StartMilking(cow);
+    frames(1 + 2 * 3);
+    ASSERT_EQ(milkLabel(), "20%");
+    ASSERT_EQ(sound.effects.clip(), &sound.milk);
+    milking.StopMilking();
+    EXPECT_FALSE(sound.effects.isPlaying()) << "the milk loop goes with the milking";
+    EXPECT_FALSE(milkingShown());
+    release();  // the HUD hidden behind the fail fade
+    sound.effects.setClip(&sound.fail);
+    sound.effects.play();
+    frames(2 * 4);
+    EXPECT_TRUE(sound.effects.isPlaying()) << "no tick stops the jingle";
+    EXPECT_EQ(milkLabel(), "20%");
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(MilkHandlerTest, StartingAgainStartsFromZeroWithTheNewCowAndTicksOnce) {
     Cow& second = object("Second Cow").addComponent<Cow>();
     second.IKAnim = milkingAnim;

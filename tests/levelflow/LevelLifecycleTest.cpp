@@ -184,7 +184,7 @@ TEST_F(CompletionTest, StopsTheMusicAndPlaysTheJingleOnTheEffectsSource) {
     EXPECT_FALSE(sound.music.isPlaying());
     EXPECT_EQ(sound.effects.clip(), &sound.complete);
     EXPECT_TRUE(sound.effects.isPlaying());
-    EXPECT_TRUE(sound.effects.loop) << "the jingle keeps the last effect's loop flag";
+    EXPECT_FALSE(sound.effects.loop) << "after a looped effect the jingle still plays once";
 }
 
 TEST_F(CompletionTest, WithoutAStartedLevelNothingIsPaid) {
@@ -243,6 +243,7 @@ TEST_F(FailureTest, ShowsThePanelAndChangesNothingStored) {
     load();
     manager.StartGame();
     const auto before = storedEntries(prefs.store);
+    sound.handler.PlayAudio(Audio::Milk, true);  // failed while milking
     manager.LevelFailed();
     EXPECT_EQ(storedEntries(prefs.store), before);
     EXPECT_TRUE(hud.FailPanel->activeSelf());
@@ -252,6 +253,7 @@ TEST_F(FailureTest, ShowsThePanelAndChangesNothingStored) {
     EXPECT_FALSE(sound.music.isPlaying());
     EXPECT_EQ(sound.effects.clip(), &sound.fail);
     EXPECT_TRUE(sound.effects.isPlaying());
+    EXPECT_FALSE(sound.effects.loop) << "the jingle plays once, not round with the milk's loop";
     EXPECT_EQ(log.infos.back(), "Admob is not initialized");
 }
 
