@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/camera/heading.hpp"
 #include "platform/content/assets.hpp"
@@ -218,8 +219,9 @@ TEST_F(WheeledVehicleTest, AKeyTapNudgesTheHeadingAndAHeldKeyReachesFullLock) {
     };
     float x = 0;
     for (const Tap& tap : taps) {
-        SCOPED_TRACE(testing::Message()
-                     << std::lround(tap.seconds * 1000) << " ms tap at " << tap.pace << " m/s");
+        const std::string row = std::to_string(std::lround(tap.seconds * 1000)) + " ms tap at " +
+                                std::to_string(std::lround(tap.pace)) + " m/s";
+        SCOPED_TRACE(row);
         x += 100;
         tractor.transform().setPosition({x, 0, 0});
         tractor.transform().setRotation(engine::headingRotation(0));
@@ -245,6 +247,8 @@ TEST_F(WheeledVehicleTest, AKeyTapNudgesTheHeadingAndAHeldKeyReachesFullLock) {
                 centredAfter = static_cast<float>(i + 1) * dt();
         }
         const float turned = engine::deltaAngle(before, heading());
+        RecordProperty(row + ", degrees turned", std::to_string(turned));
+        RecordProperty(row + ", s to the centre", std::to_string(centredAfter));
         EXPECT_GE(turned, tap.low);
         EXPECT_LE(turned, tap.high);
         EXPECT_GE(centredAfter, 0.0f);
