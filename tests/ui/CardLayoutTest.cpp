@@ -9,6 +9,7 @@
 
 #include "platform/app/app.hpp"
 #include "platform/content/assets.hpp"
+#include "platform/content/reference_path.hpp"
 #include "platform/content/scene_load.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/ui/canvas_scaler.hpp"
@@ -177,6 +178,48 @@ TEST(ShippedCards, LevelCardsKeepTheirBandsApartAndReadable) {
         }
         EXPECT_GE(cards, 2);
     }
+}
+
+// The splash's small buttons, the coin box's + and the consent's policy link, are a thumb's
+// height (44 px) on a phone held sideways at either scaling, and the link keeps clear of the
+// consent's text and of YES and NO.
+TEST(ShippedCards, TheSplashsSmallButtonsAreThumbSizedOnAPhone) {
+    testing_support::LogCapture log;
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world;
+    engine::Assets assets(FARM_CONTENT_DIR);
+    engine::SceneLoad::Request request;
+    request.sceneName = "Splash";
+    request.file = std::string(FARM_CONTENT_DIR) + "/scenes/Splash.scene.json";
+    request.displayName = "Splash";
+    engine::SceneLoad load(world, &assets, request);
+    load.finish();
+    ASSERT_TRUE(load.succeeded());
+    const std::vector<engine::Object*> roots = load.scene()->roots();
+    auto rectOf = [&](const std::string& path) {
+        std::string why;
+        engine::Object* o = engine::findByPath(path, roots, nullptr, why);
+        EXPECT_NE(o, nullptr) << path << ": " << why;
+        return o ? world.ui().placeOf(*o).rect : engine::Rect{};
+    };
+    std::vector<engine::CanvasScaler*> scalers;
+    for (engine::Object* root : roots)
+        root->getComponentsInChildren(scalers, true);
+    world.app().setScreenSize({844, 390});
+    const std::string consent = "Consent/ConsentPanel/Card/";
+    for (const float match : {1.0f, 0.5f}) {
+        for (engine::CanvasScaler* scaler : scalers)
+            scaler->matchWidthOrHeight = match;
+        SCOPED_TRACE("matching " + std::to_string(match));
+        for (const std::string& path :
+             {std::string("PersistentManagers/TopBarCanvas/CoinBox/StoreButton"),
+              consent + "PrivacyButton"})
+            EXPECT_GE(rectOf(path).height(), 44.0f) << path;
+        const engine::Rect link = rectOf(consent + "PrivacyButton");
+        for (const char* other : {"Text", "YesButton", "NoButton"})
+            EXPECT_FALSE(overlap(link, rectOf(consent + other))) << other;
+    }
+    load.release();
 }
 
 }  // namespace
