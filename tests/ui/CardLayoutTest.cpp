@@ -222,4 +222,48 @@ TEST(ShippedCards, TheSplashsSmallButtonsAreThumbSizedOnAPhone) {
     load.release();
 }
 
+// Each day of the daily reward shows its name, its coin and its amount, and once claimed the
+// TAKEN mark, each in its own band: the mark covers neither the coin nor the amount.
+TEST(ShippedCards, TheDailyRewardsMarkSitsClearOfTheCoinAndTheAmount) {
+    testing_support::LogCapture log;
+    testing_support::FreshPrefs prefs;
+    testing_support::VirtualWorld world;
+    engine::Assets assets(FARM_CONTENT_DIR);
+    engine::SceneLoad::Request request;
+    request.sceneName = "MainMenu";
+    request.file = std::string(FARM_CONTENT_DIR) + "/scenes/MainMenu.scene.json";
+    request.displayName = "MainMenu";
+    engine::SceneLoad load(world, &assets, request);
+    load.finish();
+    ASSERT_TRUE(load.succeeded());
+    const std::vector<engine::Object*> roots = load.scene()->roots();
+    auto find = [&](const std::string& path) {
+        std::string why;
+        engine::Object* o = engine::findByPath(path, roots, nullptr, why);
+        EXPECT_NE(o, nullptr) << path << ": " << why;
+        return o;
+    };
+    for (const engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, {844, 390}}) {
+        world.app().setScreenSize(screen);
+        const engine::Ui& ui = world.ui();
+        for (int day = 1; day <= 7; ++day) {
+            const std::string box = "DailyBonus/RewardCanvas/Card/Day" + std::to_string(day);
+            SCOPED_TRACE(box + " at " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height));
+            engine::Object* mark = find(box + "/Claimed/Label");
+            engine::Object* amount = find(box + "/Amount");
+            engine::Object* coin = find(box + "/Coin");
+            engine::Object* name = find(box + "/Day");
+            ASSERT_TRUE(mark && amount && coin && name);
+            const engine::Rect markText = textExtent(ui, *mark->getComponent<engine::Text>());
+            EXPECT_TRUE(inside(markText, ui.placeOf(*mark).rect));
+            for (engine::Object* other : {amount, coin, name})
+                EXPECT_FALSE(overlap(markText, ui.placeOf(*other).rect)) << other->name();
+            EXPECT_FALSE(overlap(ui.placeOf(*coin).rect, ui.placeOf(*amount).rect));
+            EXPECT_TRUE(inside(ui.placeOf(*mark).rect, ui.placeOf(*find(box)).rect));
+        }
+    }
+    load.release();
+}
+
 }  // namespace
