@@ -220,8 +220,9 @@ void HouseAdScreen::present(FullScreenShow show) {
     countdown.label = Ref<Text>(text(world_, screen, w::kCountdown,
                                      {{1, 1}, {1, 1}, {300, 60}, {-190, -24}, {1, 1}}, "", 28,
                                      kLight, TextAnchor::MiddleRight));
+    // 82 tall: a thumb's width (44 px and up) on a phone held sideways; clear of the countdown.
     Object& close =
-        labelledButton(world_, screen, w::kClose, {{1, 1}, {1, 1}, {150, 64}, {-24, -24}, {1, 1}},
+        labelledButton(world_, screen, w::kClose, {{1, 1}, {1, 1}, {160, 82}, {-24, -24}, {1, 1}},
                        "CLOSE", kButtonColor, std::move(show.onClose));
     // Once it may be closed, the phone's back button (Escape) closes it too, as it does an ad of
     // the real SDK; before that, the shade over the game keeps the key from the game's buttons.

@@ -7,6 +7,15 @@
 #include "platform/vehicle/device_input.hpp"
 
 namespace engine {
+namespace {
+
+// A steering key held turns the wheel toward full lock over this long, so a tap only nudges
+// the heading (a fine correction along a field's rows) while a held key still makes the turn at
+// a furrow's end. Letting go, or pressing the other way, centres the keys' share at once; the
+// vehicle's own steering rate then brings the wheel back.
+constexpr double kKeySteerSeconds = 0.35;
+
+}  // namespace
 
 void DriveKeys::set(Key key, bool down) {
     switch (key) {
@@ -43,6 +52,7 @@ void DriveKeys::setPadLook(Vec2 look) {
 
 void DriveKeys::releaseAll() {
     up_ = down_ = left_ = right_ = run_ = false;
+    keySteer_ = 0;
     backKey().setHeld(false);
 }
 
@@ -52,14 +62,19 @@ void DriveKeys::setSensorTilt(float tilt) {
 }
 
 void DriveKeys::apply(const std::vector<Walker*>& walkers, double realDeltaTime) {
-    const float steer =
-        std::clamp((right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f) + padStick_.x, -1.0f, 1.0f);
+    const float held = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
+    const float steer = std::clamp(held + padStick_.x, -1.0f, 1.0f);
+    if (held == 0 || held * keySteer_ < 0)
+        keySteer_ = 0;
+    const float ease = static_cast<float>(std::max(0.0, realDeltaTime) / kKeySteerSeconds);
+    keySteer_ = std::clamp(keySteer_ + held * ease, -1.0f, 1.0f);
     const float forward =
         std::clamp((up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f) + padStick_.y, -1.0f, 1.0f);
     DeviceInput& device = deviceInput();
     device.keyThrottle = std::max(up_ ? 1.0f : 0.0f, padGas_);
     device.keyBrake = std::max(down_ ? 1.0f : 0.0f, padBrake_);
-    device.keySteer = steer;
+    // The stick is analogue, the player's thumb eases it already.
+    device.keySteer = std::clamp(keySteer_ + padStick_.x, -1.0f, 1.0f);
     // Without a tilt sensor the steering keys lean the "phone" over a moment, as a hand would.
     if (!sensor_) {
         const float lean = static_cast<float>(std::min(1.0, realDeltaTime * 4.0));

@@ -11,6 +11,9 @@ class Walker;
 // stand in for the phone's tilt while no sensor gives one) and walk the walker, Shift runs,
 // the back key is the phone's back button. A gamepad adds to them: its left stick steers and
 // walks, its right and left triggers are gas and brake, and its right stick looks round.
+// A steering key held turns the vehicle's wheel toward full lock over about a third of a second
+// rather than at once, so that a tap makes a small correction; walking, the tilt's lean and
+// the stick take the keys as they are.
 class DriveKeys {
 public:
     enum class Key { Up, Down, Left, Right, Run, Back };
@@ -33,6 +36,7 @@ private:
     Vec2 padStick_{};
     Vec2 padLook_{};
     float padGas_ = 0, padBrake_ = 0;
+    float keySteer_ = 0;  // the steering keys' share of the wheel, eased in while held
     float tilt_ = 0;
     bool sensor_ = false;
     Vec2 lastMove_{};

@@ -13,6 +13,8 @@
 #include "core/StaticVariables.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "levelflow/LevelHandler.hpp"
+#include "platform/character/walker.hpp"
+#include "platform/math.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
@@ -74,6 +76,19 @@ protected:
         frames(3);
     }
 
+    // At a job the farmer stays where it put him, however long a way is held (an arrow key:
+    // the stick is hidden there).
+    void expectKeptAt(const std::string& spot) {
+        engine::Walker& walker = *object("Farmer").getComponent<engine::Walker>();
+        walker.setMoveInput({1, 1});
+        frames(90);
+        walker.setMoveInput({});
+        EXPECT_LT(engine::distance(object("Farmer").transform().position(),
+                                   object(spot).transform().position()),
+                  0.05f)
+            << "walked off " << spot;
+    }
+
     // The farmyard: footprints to the cow, milking by holding the button (a release only
     // pauses), footprints to the woodpile, five chops, then the cut-scene.
     void playFarmyard() {
@@ -94,14 +109,18 @@ protected:
         frames(60);
         EXPECT_EQ(text(milkText), "25%") << "let go: the milking waits";
         EXPECT_FALSE(shown("Levels/Farmyard/Cow/Milk"));
+        expectKeptAt("Levels/Farmyard/Cow/MilkSpot");
         hold("HUD/HUDCanvas/MilkButton", 8);
         EXPECT_EQ(text(milkText), "100%");
         ASSERT_TRUE(runUntil([&] { return shown("Levels/Farmyard/WoodTrail"); }, 120,
                              "footprints to the woodpile"));
         EXPECT_FALSE(shown("HUD/HUDCanvas/MilkButton"));
+        EXPECT_TRUE(object("Farmer").getComponent<engine::Walker>()->enabled())
+            << "milked, he walks on";
 
         walkTo("Levels/Farmyard/WoodMarker");
         EXPECT_TRUE(shown("Farmer/Axe") && shown("HUD/HUDCanvas/ChopButton"));
+        expectKeptAt("Levels/Farmyard/Woodpile/ChopSpot");
         ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/HelpDialog"); }, 60, "how to chop"));
         tap("HUD/Panels/HelpDialog/Card/CloseButton");
         for (const char* after : {"20%", "40%", "60%", "80%", "100%"}) {

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/StaticVariables.hpp"
 #include "levelflow/FarmSceneFixture.hpp"
 #include "levelflow/GameManager.hpp"
 #include "levelflow/LevelHandler.hpp"
 #include "platform/ads/house_ad_screen.hpp"
+#include "platform/app/app.hpp"
+#include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace {
 
@@ -67,6 +71,27 @@ TEST_F(PanelAdButtons, TheFailPanelsAdGoesOnToTheNextLevelPaidAndUnlocked) {
     EXPECT_EQ(StaticVariables::UnlockedLevels(), unlocked + 1);
     runUntil([&] { return atCurrentLevel() && !shown("HUD/Panels/FailPanel"); }, 1200,
              "the next level");
+}
+
+// The ad's CLOSE is a thumb's height (44 px) on a phone held sideways, whichever way the
+// canvases scale there, and keeps clear of the countdown beside it.
+TEST_F(PanelAdButtons, TheAdsCloseIsAThumbsHeightOnAPhone) {
+    GameManager::Instance()->LevelComplete();
+    ASSERT_TRUE(runUntil([&] { return shown(adPath(w::kClose)); }, 1800, "the ad's CLOSE"));
+    std::vector<engine::CanvasScaler*> scalers;
+    for (engine::Object* root : roots())
+        root->getComponentsInChildren(scalers, true);
+    world.app().setScreenSize({844, 390});
+    for (const float match : {1.0f, 0.5f}) {
+        for (engine::CanvasScaler* scaler : scalers)
+            scaler->matchWidthOrHeight = match;
+        const engine::Rect close = world.ui().placeOf(object(adPath(w::kClose))).rect;
+        const engine::Rect countdown = world.ui().placeOf(object(adPath(w::kCountdown))).rect;
+        EXPECT_GE(close.height(), 44.0f) << "matching " << match;
+        EXPECT_FALSE(close.min.x < countdown.max.x && countdown.min.x < close.max.x &&
+                     close.min.y < countdown.max.y && countdown.min.y < close.max.y)
+            << "matching " << match;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ let server;
 let origin;
 let browser;
 let context;  // one phone for the whole run: its storage and offline cache carry over
+const served = new Map();  // a file's name in the folder -> what to serve instead: a new build
 
 function serve(folder) {
     return new Promise((resolve) => {
@@ -46,7 +47,7 @@ function serve(folder) {
                 response.end();
                 return;
             }
-            const body = fs.readFileSync(file);
+            const body = served.get(path.relative(folder, file)) || fs.readFileSync(file);
             response.writeHead(200, {
                 "Content-Type": types[path.extname(file)] || "application/octet-stream",
                 "Content-Length": body.length,
@@ -281,6 +282,29 @@ test("autoplay prints the headless run's lines, and a reload keeps the coins", a
     const run2 = await open(address);
     assert.equal(await waitForLine(run2.seen, "level ", autoplayTimeout), second[0]);
     await run2.page.close();
+});
+
+// A new build on the server shows on the first load after it, though the offline cache holds
+// the old one.
+test("a new build of the page shows on its first load", async () => {
+    const { page } = await open("");
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((resolve) =>
+                navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    });
+    const index = fs.readFileSync(path.join(webDir, "index.html"), "utf8");
+    served.set("index.html",
+               Buffer.from(index.replace("<head>", '<head><meta name="farm-build" content="next">')));
+    try {
+        await page.reload({ waitUntil: "domcontentloaded" });
+        assert.equal(await page.evaluate(() =>
+            document.querySelector('meta[name="farm-build"]')?.content), "next");
+    } finally {
+        served.clear();
+        await page.close();
+    }
 });
 
 test("a reload with the network cut still starts the game", async () => {

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/camera/heading.hpp"
 #include "platform/content/assets.hpp"
 #include "platform/content/scene_load.hpp"
+#include "platform/desktop/drive_keys.hpp"
 #include "platform/object.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene.hpp"
+#include "platform/vehicle/device_input.hpp"
 #include "platform/vehicle/wheeled_vehicle.hpp"
 #include "support/virtual_world.hpp"
 
@@ -190,6 +193,71 @@ TEST_F(WheeledVehicleTest, HandlingTable) {
         EXPECT_GE(row.measured, row.low) << row.figure;
         EXPECT_LE(row.measured, row.high) << row.figure;
     }
+}
+
+// A tap of a steering key, through the keys layer, at a steady pace: how far the heading turns
+// once the wheel is back at the centre. A tap is a fine correction along a field's rows; a key
+// held half a second turns about as sharply as the full lock always did, and the wheel reaches
+// full lock within that half second and comes back to the centre briskly when let go.
+TEST_F(WheeledVehicleTest, AKeyTapNudgesTheHeadingAndAHeldKeyReachesFullLock) {
+    engine::DriveKeys keys;
+    engine::deviceInput() = {};
+    float pace = 0;
+    auto stepKeys = [&] {
+        keys.apply({}, dt());
+        const float steer = engine::deviceInput().keySteer;
+        step({pace >= vehicle->maxSpeed || vehicle->speed() < pace ? 1.0f : 0.0f, 0, steer});
+    };
+    struct Tap {
+        float pace;       // m/s; the top speed is held with the gas down
+        float seconds;    // the key held down
+        float low, high;  // degrees the heading turns
+    };
+    const Tap taps[] = {
+        {3, 0.1f, 0.5f, 2.5f}, {3, 0.2f, 3, 8},    {3, 0.5f, 18, 32},
+        {7, 0.1f, 0.5f, 2.5f}, {7, 0.2f, 2.5f, 7}, {7, 0.5f, 18, 32},
+    };
+    float x = 0;
+    for (const Tap& tap : taps) {
+        const std::string row = std::to_string(std::lround(tap.seconds * 1000)) + " ms tap at " +
+                                std::to_string(std::lround(tap.pace)) + " m/s";
+        SCOPED_TRACE(row);
+        x += 100;
+        tractor.transform().setPosition({x, 0, 0});
+        tractor.transform().setRotation(engine::headingRotation(0));
+        pace = tap.pace;
+        drive(kBrake, 0.02f);
+        for (int i = 0; i < 300; ++i)
+            stepKeys();
+        const float before = heading();
+        keys.set(engine::DriveKeys::Key::Right, true);
+        float fullLockAfter = -1;
+        for (int i = 0, n = static_cast<int>(tap.seconds / dt() + 0.5f); i < n; ++i) {
+            const float was = vehicle->steerAngle();
+            stepKeys();
+            if (fullLockAfter < 0 && engine::deviceInput().keySteer >= 1 &&
+                std::fabs(vehicle->steerAngle() - was) < 0.5f)
+                fullLockAfter = static_cast<float>(i + 1) * dt();
+        }
+        keys.set(engine::DriveKeys::Key::Right, false);
+        float centredAfter = -1;
+        for (int i = 0; i < 100; ++i) {
+            stepKeys();
+            if (centredAfter < 0 && std::fabs(vehicle->steerAngle()) < 0.01f)
+                centredAfter = static_cast<float>(i + 1) * dt();
+        }
+        const float turned = engine::deltaAngle(before, heading());
+        RecordProperty(row + ", degrees turned", std::to_string(turned));
+        RecordProperty(row + ", s to the centre", std::to_string(centredAfter));
+        EXPECT_GE(turned, tap.low);
+        EXPECT_LE(turned, tap.high);
+        EXPECT_GE(centredAfter, 0.0f);
+        EXPECT_LE(centredAfter, 0.25f);
+        if (tap.seconds >= 0.5f) {
+            EXPECT_GT(fullLockAfter, 0.0f) << "no full lock within the hold";
+        }
+    }
+    engine::deviceInput() = {};
 }
 
 TEST_F(WheeledVehicleTest,
