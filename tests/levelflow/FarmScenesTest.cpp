@@ -31,19 +31,28 @@ class FarmScenesTest : public testing_support::FarmScene {
 protected:
     void SetUp() override { startFromTheSplash(); }
 
+    // The patches of the level's field, in the scene's order.
+    std::vector<engine::Object*> patchesOf(const std::string& level) {
+        engine::Object& field = object("Levels/" + level + "/Field");
+        return {field.children().begin(), field.children().end()};
+    }
+
+    // Puts the tractor where its tool lies over the patch, for the frames a contact takes.
+    void workPatch(const engine::Object& patch) {
+        const engine::Vec3 centre =
+            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
+        object("Tractor").transform().setPosition({centre.x, 0, centre.z + kToolBehind});
+        frames(3);
+    }
+
     // Takes the tool over every patch of the level's field, one after the other, and checks the
     // progress label counts up.
     void workTheField(const std::string& level) {
-        engine::Object& field = object("Levels/" + level + "/Field");
-        ASSERT_EQ(field.children().size(), 36u) << level;
-        std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
-        engine::Object& tractor = object("Tractor");
+        const std::vector<engine::Object*> patches = patchesOf(level);
+        ASSERT_EQ(patches.size(), 36u) << level;
         int worked = 0;
         for (engine::Object* patch : patches) {
-            const engine::Vec3 pivot = patch->transform().position();
-            const engine::Vec3 centre = pivot + patch->getComponent<engine::BoxCollider>()->center;
-            tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
-            frames(3);
+            workPatch(*patch);
             ++worked;
             const int percent =
                 static_cast<int>((1.0f - static_cast<float>(36 - worked) / 36.0f) * 100.0f);
@@ -360,21 +369,13 @@ TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective to be typed"));
     tap("HUD/Panels/ObjectivePanel/Card/OkButton");
-    engine::Object& field = object("Levels/Plough/Field");
-    std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
-    engine::Object& tractor = object("Tractor");
-    auto work = [&](const engine::Object& patch) {
-        const engine::Vec3 centre =
-            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
-        tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
-        frames(3);
-    };
+    const std::vector<engine::Object*> patches = patchesOf("Plough");
     for (std::size_t i = 0; i + 1 < patches.size(); ++i)
-        work(*patches[i]);
+        workPatch(*patches[i]);
     ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:01"; }, 60 * 250,
                          "the last second"));
     frames(30);  // half a second left: less than the way from the last patch to the cut-scene
-    work(*patches.back());
+    workPatch(*patches.back());
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/CompletePanel"); }, 600, "completion"));
     frames(300);
     EXPECT_FALSE(shown("HUD/Panels/FailPanel"));
@@ -389,21 +390,13 @@ TEST_F(FarmScenesTest, AFieldFinishedAfterTimeRanOutStaysFailed) {
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
                          "the objective to be typed"));
     tap("HUD/Panels/ObjectivePanel/Card/OkButton");
-    engine::Object& field = object("Levels/Plough/Field");
-    std::vector<engine::Object*> patches(field.children().begin(), field.children().end());
-    engine::Object& tractor = object("Tractor");
-    auto work = [&](const engine::Object& patch) {
-        const engine::Vec3 centre =
-            patch.transform().position() + patch.getComponent<engine::BoxCollider>()->center;
-        tractor.transform().setPosition({centre.x, 0, centre.z + kToolBehind});
-        frames(3);
-    };
+    const std::vector<engine::Object*> patches = patchesOf("Plough");
     for (std::size_t i = 0; i + 1 < patches.size(); ++i)
-        work(*patches[i]);
+        workPatch(*patches[i]);
     ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:00"; }, 60 * 250,
                          "time to run out"));
     frames(2);
-    work(*patches.back());
+    workPatch(*patches.back());
     EXPECT_EQ(text("HUD/HUDCanvas/Progress/Percent"), "100%") << "the patch is worked all the same";
     ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/FailPanel"); }, 300, "failure"));
     frames(600);  // longer than the way from the last patch through the cut-scene

@@ -91,6 +91,16 @@ protected:
         }
         ADD_FAILURE() << "the ad never offered to close";
     }
+    // A player who has answered the consent before, on the main menu with its app-open ad and
+    // the day's reward closed.
+    void openTheMenuAsAReturningPlayer() {
+        engine::Prefs::setInt("UC_YES", 1);
+        scenes.loadScene(0);
+        ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
+        closeTheAd();
+        ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
+        tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    }
     // Escape, or the phone's back button: down for a frame, then up.
     void pressTheBackKey() {
         engine::backKey().setHeld(true);
@@ -210,12 +220,7 @@ TEST_F(ShippedFrontDoor, AReturningPlayerSkipsTheConsent) {
 // The settings card under the player's finger: each slider follows a press along its bar and
 // saves at once, the music at once at the new volume.
 TEST_F(ShippedFrontDoor, TheSettingsSlidersFollowTheFinger) {
-    engine::Prefs::setInt("UC_YES", 1);
-    scenes.loadScene(0);
-    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
-    closeTheAd();
-    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
-    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(openTheMenuAsAReturningPlayer());
     tap("Menu/MainPanel/TitleScreen/SettingsButton");
     ASSERT_TRUE(shown("Menu/SettingPanel"));
     struct Case {
@@ -247,12 +252,7 @@ TEST_F(ShippedFrontDoor, TheSettingsSlidersFollowTheFinger) {
 // The coin store over the menu is a card with a back button of its own: the back key closes it
 // rather than opening the exit confirmation out of sight beneath it.
 TEST_F(ShippedFrontDoor, TheBackKeyClosesTheStoreBeforeAskingToLeave) {
-    engine::Prefs::setInt("UC_YES", 1);
-    scenes.loadScene(0);
-    ASSERT_TRUE(runUntil([&] { return arrivedAt("MainMenu"); }, 400, "the main menu"));
-    closeTheAd();
-    ASSERT_TRUE(runUntil([&] { return shown("DailyBonus/RewardCanvas"); }, 90, "the reward"));
-    tap("DailyBonus/RewardCanvas/Card/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(openTheMenuAsAReturningPlayer());
     tap("Menu/MainPanel/TitleScreen/StoreButton");
     ASSERT_TRUE(shown("PersistentManagers/StoreCanvas/StorePanel"));
     pressTheBackKey();
