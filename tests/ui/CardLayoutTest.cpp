@@ -262,6 +262,12 @@ TEST(ShippedCards, TheDailyRewardsMarkSitsClearOfTheCoinAndTheAmount) {
             EXPECT_FALSE(overlap(ui.placeOf(*coin).rect, ui.placeOf(*amount).rect));
             EXPECT_TRUE(inside(ui.placeOf(*mark).rect, ui.placeOf(*find(box)).rect));
         }
+        // The card does not cut into the menu's bottom row, dimmed behind it.
+        engine::Object* card = find("DailyBonus/RewardCanvas/Card");
+        engine::Object* row = find("Menu/MainPanel/TitleScreen/SettingsButton");
+        ASSERT_TRUE(card && row);
+        EXPECT_FALSE(overlap(ui.placeOf(*card).rect, ui.placeOf(*row).rect))
+            << "at " << screen.width << "x" << screen.height;
     }
     load.release();
 }
