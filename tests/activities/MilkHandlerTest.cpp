@@ -199,10 +199,12 @@ TEST(MilkHandlerAlone, WithoutAHudOrItsButtonTheMilkingIsAbandonedWithOneLine) {
     };
     for (const Case& c : {Case{false, "UIHandler"}, Case{true, "missing reference"}}) {
         HandWorkFixture scene;
+        // The button is on an object of its own, so it outlives the HUD component.
+        engine::HoldButton& button = *scene.hud.MilkBtn;
         if (!c.hudAtStart)
             scene.world.destroy(scene.hud);
         scene.load();
-        scene.press();
+        button.onPointerDown({0, {}});
         scene.invoke(scene.milking, "StartMilking", referenceArgument(scene.cow));
         scene.frames(1);
         if (c.hudAtStart) {
