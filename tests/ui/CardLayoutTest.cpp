@@ -24,6 +24,44 @@
 
 namespace {
 
+// One shipped scene file built on its own in a world of its own, as its widgets lay out.
+class ShippedScene {
+public:
+    explicit ShippedScene(const std::string& name) : load_(world, &assets_, requestFor(name)) {
+        load_.finish();
+    }
+    ~ShippedScene() { load_.release(); }
+    ShippedScene(const ShippedScene&) = delete;
+    ShippedScene& operator=(const ShippedScene&) = delete;
+
+    bool loaded() const { return load_.succeeded(); }
+    std::vector<engine::Object*> roots() const { return load_.scene()->roots(); }
+    engine::Object* find(const std::string& path) const {
+        std::string why;
+        engine::Object* o = engine::findByPath(path, roots(), nullptr, why);
+        EXPECT_NE(o, nullptr) << path << ": " << why;
+        return o;
+    }
+    engine::Rect rectOf(const std::string& path) const {
+        const engine::Object* o = find(path);
+        return o ? world.ui().placeOf(*o).rect : engine::Rect{};
+    }
+
+    testing_support::VirtualWorld world;
+
+private:
+    static engine::SceneLoad::Request requestFor(const std::string& name) {
+        engine::SceneLoad::Request request;
+        request.sceneName = name;
+        request.file = std::string(FARM_CONTENT_DIR) + "/scenes/" + name + ".scene.json";
+        request.displayName = name;
+        return request;
+    }
+
+    engine::Assets assets_{FARM_CONTENT_DIR};
+    engine::SceneLoad load_;
+};
+
 bool inside(const engine::Rect& inner, const engine::Rect& outer) {
     constexpr float kSlack = 0.5f;  // pixels of rounding
     return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
@@ -62,17 +100,11 @@ TEST(ShippedCards, NoWidgetOfACardLiesPastItsEdge) {
                             "Gameplay"};
     const engine::ScreenSize screens[] = {{1280, 720}, {844, 390}};
     for (const char* name : scenes) {
-        testing_support::VirtualWorld world;
-        engine::Assets assets(FARM_CONTENT_DIR);
-        engine::SceneLoad::Request request;
-        request.sceneName = name;
-        request.file = std::string(FARM_CONTENT_DIR) + "/scenes/" + name + ".scene.json";
-        request.displayName = name;
-        engine::SceneLoad load(world, &assets, request);
-        load.finish();
-        ASSERT_TRUE(load.succeeded()) << name;
+        ShippedScene scene(name);
+        ASSERT_TRUE(scene.loaded()) << name;
+        engine::World& world = scene.world;
         std::vector<engine::Object*> cards;
-        for (engine::Object* root : load.scene()->roots())
+        for (engine::Object* root : scene.roots())
             collectCards(*root, cards);
         EXPECT_FALSE(cards.empty()) << name;
         for (const engine::ScreenSize screen : screens) {
@@ -84,7 +116,6 @@ TEST(ShippedCards, NoWidgetOfACardLiesPastItsEdge) {
             EXPECT_EQ(out, std::vector<std::string>{})
                 << name << " at " << screen.width << "x" << screen.height;
         }
-        load.release();
     }
 }
 
@@ -186,26 +217,13 @@ TEST(ShippedCards, LevelCardsKeepTheirBandsApartAndReadable) {
 TEST(ShippedCards, TheSplashsSmallButtonsAreThumbSizedOnAPhone) {
     testing_support::LogCapture log;
     testing_support::FreshPrefs prefs;
-    testing_support::VirtualWorld world;
-    engine::Assets assets(FARM_CONTENT_DIR);
-    engine::SceneLoad::Request request;
-    request.sceneName = "Splash";
-    request.file = std::string(FARM_CONTENT_DIR) + "/scenes/Splash.scene.json";
-    request.displayName = "Splash";
-    engine::SceneLoad load(world, &assets, request);
-    load.finish();
-    ASSERT_TRUE(load.succeeded());
-    const std::vector<engine::Object*> roots = load.scene()->roots();
-    auto rectOf = [&](const std::string& path) {
-        std::string why;
-        engine::Object* o = engine::findByPath(path, roots, nullptr, why);
-        EXPECT_NE(o, nullptr) << path << ": " << why;
-        return o ? world.ui().placeOf(*o).rect : engine::Rect{};
-    };
+    ShippedScene scene("Splash");
+    ASSERT_TRUE(scene.loaded());
+    auto rectOf = [&](const std::string& path) { return scene.rectOf(path); };
     std::vector<engine::CanvasScaler*> scalers;
-    for (engine::Object* root : roots)
+    for (engine::Object* root : scene.roots())
         root->getComponentsInChildren(scalers, true);
-    world.app().setScreenSize({844, 390});
+    scene.world.app().setScreenSize({844, 390});
     const std::string consent = "Consent/ConsentPanel/Card/";
     for (const float match : {1.0f, 0.5f}) {
         for (engine::CanvasScaler* scaler : scalers)
@@ -219,7 +237,6 @@ TEST(ShippedCards, TheSplashsSmallButtonsAreThumbSizedOnAPhone) {
         for (const char* other : {"Text", "YesButton", "NoButton"})
             EXPECT_FALSE(overlap(link, rectOf(consent + other))) << other;
     }
-    load.release();
 }
 
 // Each day of the daily reward shows its name, its coin and its amount, and once claimed the
@@ -227,22 +244,10 @@ TEST(ShippedCards, TheSplashsSmallButtonsAreThumbSizedOnAPhone) {
 TEST(ShippedCards, TheDailyRewardsMarkSitsClearOfTheCoinAndTheAmount) {
     testing_support::LogCapture log;
     testing_support::FreshPrefs prefs;
-    testing_support::VirtualWorld world;
-    engine::Assets assets(FARM_CONTENT_DIR);
-    engine::SceneLoad::Request request;
-    request.sceneName = "MainMenu";
-    request.file = std::string(FARM_CONTENT_DIR) + "/scenes/MainMenu.scene.json";
-    request.displayName = "MainMenu";
-    engine::SceneLoad load(world, &assets, request);
-    load.finish();
-    ASSERT_TRUE(load.succeeded());
-    const std::vector<engine::Object*> roots = load.scene()->roots();
-    auto find = [&](const std::string& path) {
-        std::string why;
-        engine::Object* o = engine::findByPath(path, roots, nullptr, why);
-        EXPECT_NE(o, nullptr) << path << ": " << why;
-        return o;
-    };
+    ShippedScene scene("MainMenu");
+    ASSERT_TRUE(scene.loaded());
+    engine::World& world = scene.world;
+    auto find = [&](const std::string& path) { return scene.find(path); };
     for (const engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, {844, 390}}) {
         world.app().setScreenSize(screen);
         const engine::Ui& ui = world.ui();
@@ -269,7 +274,6 @@ TEST(ShippedCards, TheDailyRewardsMarkSitsClearOfTheCoinAndTheAmount) {
         EXPECT_FALSE(overlap(ui.placeOf(*card).rect, ui.placeOf(*row).rect))
             << "at " << screen.width << "x" << screen.height;
     }
-    load.release();
 }
 
 }  // namespace
