@@ -45,6 +45,16 @@ protected:
         frames(3);
     }
 
+    // The ploughing level under way, its objective read and every patch but the last worked.
+    void ploughAllButTheLastPatch(std::vector<engine::Object*>& patches) {
+        ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
+                             "the objective to be typed"));
+        tap("HUD/Panels/ObjectivePanel/Card/OkButton");
+        patches = patchesOf("Plough");
+        for (std::size_t i = 0; i + 1 < patches.size(); ++i)
+            workPatch(*patches[i]);
+    }
+
     // Takes the tool over every patch of the level's field, one after the other, and checks the
     // progress label counts up.
     void workTheField(const std::string& level) {
@@ -366,12 +376,8 @@ TEST_F(FarmScenesTest, RunningOutOfTimeShowsTheFailPanel) {
 }
 
 TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
-    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
-                         "the objective to be typed"));
-    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
-    const std::vector<engine::Object*> patches = patchesOf("Plough");
-    for (std::size_t i = 0; i + 1 < patches.size(); ++i)
-        workPatch(*patches[i]);
+    std::vector<engine::Object*> patches;
+    ASSERT_NO_FATAL_FAILURE(ploughAllButTheLastPatch(patches));
     ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:01"; }, 60 * 250,
                          "the last second"));
     frames(30);  // half a second left: less than the way from the last patch to the cut-scene
@@ -387,12 +393,8 @@ TEST_F(FarmScenesTest, AFieldFinishedInTheLastSecondIsCompletedNotFailed) {
 // still rolling as it brakes, or later, behind the fail panel). The level stays failed: no
 // complete panel over the fail panel, nothing paid, nothing unlocked.
 TEST_F(FarmScenesTest, AFieldFinishedAfterTimeRanOutStaysFailed) {
-    ASSERT_TRUE(runUntil([&] { return shown("HUD/Panels/ObjectivePanel/Card/OkButton"); }, 300,
-                         "the objective to be typed"));
-    tap("HUD/Panels/ObjectivePanel/Card/OkButton");
-    const std::vector<engine::Object*> patches = patchesOf("Plough");
-    for (std::size_t i = 0; i + 1 < patches.size(); ++i)
-        workPatch(*patches[i]);
+    std::vector<engine::Object*> patches;
+    ASSERT_NO_FATAL_FAILURE(ploughAllButTheLastPatch(patches));
     ASSERT_TRUE(runUntil([&] { return text("HUD/HUDCanvas/Timer/Time") == "00:00"; }, 60 * 250,
                          "time to run out"));
     frames(2);

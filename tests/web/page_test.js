@@ -284,16 +284,21 @@ test("autoplay prints the headless run's lines, and a reload keeps the coins", a
     await run2.page.close();
 });
 
-// A new build on the server shows on the first load after it, though the offline cache holds
-// the old one.
-test("a new build of the page shows on its first load", async () => {
-    const { page } = await open("");
+// Waits until the page's offline worker has taken over its requests.
+async function untilTheOfflineWorkerServes(page) {
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller)
             await new Promise((resolve) =>
                 navigator.serviceWorker.addEventListener("controllerchange", resolve));
     });
+}
+
+// A new build on the server shows on the first load after it, though the offline cache holds
+// the old one.
+test("a new build of the page shows on its first load", async () => {
+    const { page } = await open("");
+    await untilTheOfflineWorkerServes(page);
     const index = fs.readFileSync(path.join(webDir, "index.html"), "utf8");
     served.set("index.html",
                Buffer.from(index.replace("<head>", '<head><meta name="farm-build" content="next">')));
@@ -309,12 +314,7 @@ test("a new build of the page shows on its first load", async () => {
 
 test("a reload with the network cut still starts the game", async () => {
     const { page } = await open("");
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-            await new Promise((resolve) =>
-                navigator.serviceWorker.addEventListener("controllerchange", resolve));
-    });
+    await untilTheOfflineWorkerServes(page);
     await context.setOffline(true);
     try {
         await page.reload();
